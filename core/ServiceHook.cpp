@@ -1,0 +1,3 @@
+#include "ServiceHook.h"
+
+void ServiceHook() {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The one place where device paths become host paths. Device code names files
+// as the device does ("..\FlashDrive\c_english.lan", "SimDrives\RAMDrive\x"),
+// relative to its working directory. On the host the working directory is
+// <data root>/Simulator. A path is refused (it behaves like a missing file)
+// when it is absolute or would leave the data root. Each component is matched
+// without regard to case against what exists, as the device's file system
+// does; a component that does not exist yet keeps the case it was given.
+
+void SetDeviceDataRoot(const std::string& root);
+const std::string& DeviceDataRoot();
+
+// Host path of a device path; false when the path is refused.
+bool DeviceHostPath(const char* devicePath, std::string& hostPath);
+
+FILE* DeviceFileOpen(const char* devicePath, const char* mode);
+int DeviceFileRemove(const char* devicePath);
+// Replaces the destination in one step (used for files that hold the only
+// copy of something).
+int DeviceFileRename(const char* fromPath, const char* toPath);
+bool DeviceFolderExists(const char* devicePath);
+int DeviceMakeFolder(const char* devicePath);

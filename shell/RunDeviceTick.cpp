@@ -1,0 +1,89 @@
+#include "RunDeviceTick.h"
+
+#include "StartDevice.h"
+#include "core/ObjectRegistry.h"
+#include "core/ServiceHook.h"
+#include "core/TKroEvent.h"
+#include "core/TKroObject.h"
+#include "hardware/HardwareAccess.h"
+
+PassCounters DevicePassCounters;
+
+namespace {
+
+void ClearPassPart(TKroEvent& event)
+{
+    event.ClearInput();
+    event.Command = 0;
+    event.LastCommand = 0;
+    event.UnitCommand = 0;
+    event.TickBits = 0;
+    event.What &= EvOutputChanged | EvAlarmMessage;
+    event.AlarmWord &= AlarmCame;
+}
+
+void TakeTick(TKroEvent& event)
+{
+    if (!Registry.TickPending)
+        return;
+    Registry.TickPending = 0;
+    event.What |= EvTick;
+    event.TickBits |= Tick100Ms;
+    if (++DevicePassCounters.Second >= 10) {
+        DevicePassCounters.Second = 0;
+        event.TickBits |= TickSecond;
+    }
+    if (++DevicePassCounters.Minute >= 600) {
+        DevicePassCounters.Minute = 0;
+        event.TickBits |= TickMinute;
+    }
+}
+
+} // namespace
+
+void TakePendingTouch(TKroEvent& event)
+{
+    if (!IsTouchPending())
+        return;
+    int32_t x = 0;
+    int32_t y = 0;
+    uint8_t kind = 0;
+    GetTouch(&x, &y, &kind);
+    ClearTouch();
+    event.ClearInput();
+    event.What |= EvTouch;
+    event.TouchState = kind == TouchKindPress ? TouchDown : TouchUp;
+    event.TouchX = uint32_t(x);
+    event.TouchY = uint32_t(y);
+}
+
+void CollectTickInputs(TKroEvent& event)
+{
+    ClearPassPart(event);
+    TakePendingTouch(event);
+    TakeTick(event);
+}
+
+void RunDeviceTick()
+{
+    if (DeviceHalted || !Registry.RegEvent)
+        return;
+    TKroEvent& event = *Registry.RegEvent;
+
+    ServiceHook();
+    CollectTickInputs(event);
+
+    if (event.What & ~uint32_t(EvAlarmMessage)) {
+        ServiceHook();
+        if (Registry.RegApplication)
+            Registry.RegApplication->HandleEvent(event);
+        ServiceHook();
+        ServiceHook();
+        if (Registry.RegElementList)
+            Registry.RegElementList->HandleEvent(event);
+        ServiceHook();
+        event.What &= ~uint32_t(EvOutputChanged);
+    }
+
+    event.PassFlags = 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Lays out a data root for the simulated device:
+//   FlashDrive/                       the device's read-only files
+//   Simulator/                        the device's working directory
+//   Simulator/SimDrives/RAMDrive, FlashKRO, SD_Card
+//   Simulator/im_bitmaps              screenshots
+// FlashDrive/ is seeded from seedFolder when the root is new, or every time
+// when refreshFlashDrive is set. Answers false with a message when the root
+// cannot be laid out.
+bool PrepareDataRoot(const std::string& root, const std::string& seedFolder, bool refreshFlashDrive,
+    std::string& message);

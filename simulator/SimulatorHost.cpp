@@ -1,0 +1,139 @@
+#include "SimulatorHost.h"
+
+#include "HostRegisters.h"
+#include "core/ObjectRegistry.h"
+#include "core/TKroTarget.h"
+#include "core/TextUtilities.h"
+#include "hardware/DeviceFile.h"
+#include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
+#include "shell/StartDevice.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Board kind and position of every board the simulated device has fitted:
+// relay boards 1 and 2, measurement boards 1 and 2 with their conductivity
+// and temperature add-ons, all 0-20 mA input add-ons and both 0-20 mA output
+// add-ons; no input board.
+constexpr int FittedBoards[][2] = {
+    { 0, 1 }, { 0, 2 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 3, 2 },
+    { 4, 1 }, { 1, 2 }, { 2, 2 }, { 3, 3 }, { 3, 4 }, { 4, 2 },
+};
+
+constexpr const char* SimulatorSerialNumber = "750342";
+// Bytes 250-255 are read by no part of the device.
+constexpr const char* SimulatorReservedText = "KROSIM";
+
+} // namespace
+
+SimulatorHost::SimulatorHost(HostClock& clock)
+    : Clock(clock)
+{
+}
+
+void SimulatorHost::CopyHostClock()
+{
+    HostTime now = Clock.Now();
+    int32_t* clock = HostClockRegisters();
+    clock[0] = now.Year;
+    clock[1] = now.Month;
+    clock[2] = now.Day;
+    clock[3] = now.Hour;
+    clock[4] = now.Minute;
+}
+
+void SimulatorHost::ReadVersionText()
+{
+    std::strcpy(Registry.RegVersionText, "1.01.03");
+    FILE* file = DeviceFileOpen("..\\FlashDrive\\c_sw.ini", "r");
+    if (!file)
+        return;
+    char line[149] = {};
+    if (std::fgets(line, sizeof line, file)) {
+        StripLineEnd(line);
+        std::strncat(Registry.RegVersionText, line, 3);
+    }
+    std::fclose(file);
+}
+
+void SimulatorHost::PresetNovRam()
+{
+    WriteNovRamByte(NovRamReserved6, 0xAA);
+    WriteNovRamByte(NovRunMarker, NovMarkerClear);
+    WriteNovRamByte(NovResumeMarker, NovMarkerClear);
+    WriteNovRamByte(NovRamAssemblyState, NovAssemblyPassed);
+    WriteNovRamBlock(NovRamSerialNumber, reinterpret_cast<const uint8_t*>(SimulatorSerialNumber),
+        NovRamSerialLength);
+    WriteNovRamBlock(NovRamReserved250, reinterpret_cast<const uint8_t*>(SimulatorReservedText),
+        NovRamReserved250Length);
+    if (CheckFileExists("SimDrives\\FlashKRO\\c_program.xml") == 0)
+        WriteNovRamByte(NovBankMarker1, NovMarkerSet);
+    if (CheckFileExists("SimDrives\\FlashKRO\\c_alarm.log") == 0)
+        WriteNovRamByte(NovAlarmLogMarker, NovMarkerSet);
+    WriteNovRamByte(NovRestoreRequest, NovMarkerClear);
+}
+
+void SimulatorHost::PresetBoards()
+{
+    for (const auto& board : FittedBoards)
+        SetBoardPresent(board[0], board[1]);
+}
+
+void SimulatorHost::PresetHardware(int32_t modelCode)
+{
+    delete Registry.RegTarget;
+    Registry.RegTarget = new TKroTarget("QTX7800", "qtx7800");
+    SetModelCode(modelCode);
+    CopyHostClock();
+    ReadVersionText();
+    ResetHardwareRegisters();
+    PresetNovRam();
+    PresetBoards();
+}
+
+void SimulatorHost::StartDevice()
+{
+    CreateTargetAndScreen();
+    ::StartDevice();
+    WindowCaption = std::string(Registry.RegTarget->Name()) + " Simulator (version : " + Registry.RegVersionText + ")";
+    RefreshHostOutputs();
+    IsStarted = true;
+}
+
+bool SimulatorHost::Halted() const { return DeviceHalted; }
+
+void SimulatorHost::Tick()
+{
+    if (!IsStarted)
+        return;
+    Registry.TickPending = 1;
+    Clock.Advance();
+    if (++TickCounter >= 10) {
+        TickCounter = 0;
+        int32_t& second = HostClockRegisters()[5];
+        second = second >= 59 ? 0 : second + 1;
+    }
+    CopyHostClock();
+    RunHostStep(0, -1, -1, 0xFFFF);
+    RefreshHostOutputs();
+}
+
+void SimulatorHost::Touch(int32_t x, int32_t y, int kind)
+{
+    if (!IsStarted)
+        return;
+    RunHostStep(0, x, y, kind);
+    RefreshHostOutputs();
+}
+
+void SimulatorHost::SetDigitalInput(int input, bool open)
+{
+    if (!IsStarted)
+        return;
+    WriteDigitalInput(input, open ? 1 : 0);
+    RunHostStep(0, -1, -1, 0xFFFF);
+    RefreshHostOutputs();
+}

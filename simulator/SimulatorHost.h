@@ -1,0 +1,49 @@
+#pragma once
+
+#include "HostClock.h"
+
+#include <cstdint>
+#include <string>
+
+// The toolkit-free core of the simulator: it presets the model, the clock, the
+// battery-backed memory and the fitted boards, starts the device and runs its
+// passes. The window and the headless host both drive the device through it.
+class SimulatorHost {
+public:
+    explicit SimulatorHost(HostClock& clock);
+    virtual ~SimulatorHost() = default;
+
+    // Start-up, first half: identity, model, clock, version text, register
+    // reset, NovRAM presets and board presence.
+    void PresetHardware(int32_t modelCode);
+    // Start-up, second half: the device start-up, then the first output
+    // refresh; the host is started afterwards.
+    void StartDevice();
+
+    // One timer tick (every 100 ms once started).
+    void Tick();
+    // A touch press (kind 1) or release (kind 0) at display coordinates, with
+    // the pass it runs at once.
+    void Touch(int32_t x, int32_t y, int kind);
+    // A digital input box changed: the input register, then one pass.
+    void SetDigitalInput(int input, bool open);
+
+    bool Started() const { return IsStarted; }
+    bool Halted() const;
+    const std::string& Caption() const { return WindowCaption; }
+
+protected:
+    // Called after every pass the host starts and at the end of the start-up.
+    virtual void RefreshHostOutputs() {}
+
+private:
+    void CopyHostClock();
+    void ReadVersionText();
+    void PresetNovRam();
+    void PresetBoards();
+
+    HostClock& Clock;
+    bool IsStarted = false;
+    int TickCounter = 0;
+    std::string WindowCaption;
+};

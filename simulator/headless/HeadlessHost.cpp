@@ -1,0 +1,209 @@
+#include "HeadlessHost.h"
+
+#include "hardware/HardwareAccess.h"
+#include "shell/ReleaseDevice.h"
+#include "shell/StartDevice.h"
+
+#include <charconv>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value, int base = 10)
+{
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, value, base);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+std::string Hex2(uint8_t value)
+{
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", value);
+    return text;
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(int32_t modelCode)
+    : Host(Clock)
+    , ModelCode(modelCode)
+{
+}
+
+HeadlessHost::~HeadlessHost() { ReleaseDevice(); }
+
+void HeadlessHost::EnsureStarted()
+{
+    if (Host.Started())
+        return;
+    Host.PresetHardware(ModelCode);
+    for (const auto& [address, value] : NovRamWrites)
+        WriteNovRamByte(address, value);
+    Host.StartDevice();
+}
+
+int HeadlessHost::Run(std::istream& script, std::ostream& output, std::ostream& errors)
+{
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream stream(line);
+        std::vector<std::string> words;
+        for (std::string word; stream >> word;)
+            words.push_back(word);
+        if (words.empty() || words[0][0] == '#')
+            continue;
+        std::string message = Execute(words, output);
+        if (!message.empty()) {
+            errors << "line " << number << ": " << message << '\n';
+            return 2;
+        }
+    }
+    if (Host.Halted()) {
+        output << "halted\n";
+        return 3;
+    }
+    return 0;
+}
+
+std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::ostream& output)
+{
+    const std::string& command = words[0];
+    const size_t arguments = words.size() - 1;
+
+    if (command == "clock") {
+        HostTime time {};
+        if (arguments != 2
+            || std::sscanf(words[1].c_str(), "%4d-%2d-%2d", &time.Year, &time.Month, &time.Day) != 3
+            || std::sscanf(words[2].c_str(), "%2d:%2d:%2d", &time.Hour, &time.Minute, &time.Second) != 3
+            || !Clock.Set(time))
+            return "clock wants YYYY-MM-DD HH:MM:SS";
+        return {};
+    }
+    if (command == "novram") {
+        if (Host.Started())
+            return "novram is only allowed before start";
+        uint32_t address = 0;
+        if (arguments < 2 || !ParseNumber(words[1], address, 16))
+            return "novram wants ADDR BYTE... in hexadecimal";
+        for (size_t i = 2; i < words.size(); ++i, ++address) {
+            uint32_t value = 0;
+            if (!ParseNumber(words[i], value, 16) || value > 0xFF || address >= NovRamSize)
+                return "novram wants ADDR BYTE... in hexadecimal within 0-FF";
+            NovRamWrites.emplace_back(address, uint8_t(value));
+        }
+        return {};
+    }
+    if (command == "start") {
+        if (arguments != 0)
+            return "start takes no argument";
+        EnsureStarted();
+        return {};
+    }
+    if (command == "tick") {
+        uint32_t count = 1;
+        if (arguments > 1 || (arguments == 1 && !ParseNumber(words[1], count)))
+            return "tick wants an optional count";
+        EnsureStarted();
+        for (uint32_t i = 0; i < count; ++i)
+            Host.Tick();
+        PassCount += count;
+        return {};
+    }
+    if (command == "press" || command == "release" || command == "tap") {
+        int32_t x = 0;
+        int32_t y = 0;
+        if (arguments != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
+            return command + " wants X Y";
+        EnsureStarted();
+        if (command != "release") {
+            Host.Touch(x, y, 1);
+            ++PassCount;
+        }
+        if (command != "press") {
+            Host.Touch(x, y, 0);
+            ++PassCount;
+        }
+        return {};
+    }
+    if (command == "input") {
+        int input = 0;
+        if (arguments != 2 || !ParseNumber(words[1], input) || input < 1 || input > DigitalInputCount
+            || (words[2] != "open" && words[2] != "closed"))
+            return "input wants N (1-25) and open or closed";
+        EnsureStarted();
+        Host.SetDigitalInput(input, words[2] == "open");
+        ++PassCount;
+        return {};
+    }
+    if (command == "analog") {
+        uint32_t reg = 0;
+        int32_t value = 0;
+        if (arguments != 2 || !ParseNumber(words[1], reg) || reg >= AnalogInputCount || !ParseNumber(words[2], value))
+            return "analog wants REG (0-29) and VALUE";
+        WriteAnalogInput(reg, value);
+        return {};
+    }
+    if (command == "print")
+        return Print(words, output);
+    return "unknown command '" + command + "'";
+}
+
+std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostream& output)
+{
+    if (words.size() < 2)
+        return "print wants what to print";
+    const std::string& what = words[1];
+    const size_t arguments = words.size() - 2;
+    if (what == "novram") {
+        uint32_t address = 0;
+        uint32_t count = 1;
+        if (arguments < 1 || arguments > 2 || !ParseNumber(words[2], address, 16)
+            || (arguments == 2 && !ParseNumber(words[3], count, 16)) || address >= NovRamSize || count == 0
+            || count > NovRamSize - address)
+            return "print novram wants ADDR [COUNT] in hexadecimal within the 256 bytes";
+        EnsureStarted();
+        output << "novram";
+        for (uint32_t i = 0; i < count; ++i) {
+            uint8_t value = 0;
+            ReadNovRamByte(address + i, &value);
+            output << ' ' << Hex2(value);
+        }
+        output << '\n';
+        return {};
+    }
+    if (arguments != 0)
+        return "print " + what + " takes no argument";
+    if (what == "passes") {
+        output << "passes " << PassCount << '\n';
+        return {};
+    }
+    if (what != "relays" && what != "outputs" && what != "startflags" && what != "backlight" && what != "clock")
+        return "unknown print '" + what + "'";
+    EnsureStarted();
+    output << what;
+    if (what == "relays") {
+        for (int relay = 1; relay <= RelayCount; ++relay)
+            output << ' ' << ReadRelay(relay);
+    } else if (what == "outputs") {
+        for (uint32_t reg = 0; reg < AnalogOutputCount; ++reg)
+            output << ' ' << ReadAnalogOutput(reg);
+    } else if (what == "startflags") {
+        output << ' ' << StartFlags;
+    } else if (what == "backlight") {
+        output << ' ' << ReadBacklightLevel() << ' ' << ReadBacklightColour();
+    } else {
+        RtcTime time {};
+        ReadRtc(&time);
+        output << ' ' << time.Year << ' ' << time.Month << ' ' << time.Day << ' ' << time.Hour << ' ' << time.Minute
+               << ' ' << time.Second;
+    }
+    output << '\n';
+    return {};
+}

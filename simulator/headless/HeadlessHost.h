@@ -1,0 +1,34 @@
+#pragma once
+
+#include "simulator/HostClock.h"
+#include "simulator/SimulatorHost.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Runs the device without a window from a script of one command per line
+// (see README.md in this folder for the language).
+class HeadlessHost {
+public:
+    explicit HeadlessHost(int32_t modelCode);
+    ~HeadlessHost();
+
+    // Runs every line of the script; answers the process exit code: 0 done,
+    // 2 a bad line (reported on errors), 3 the device halted.
+    int Run(std::istream& script, std::ostream& output, std::ostream& errors);
+
+private:
+    // Empty on success, else the message for the bad line.
+    std::string Execute(const std::vector<std::string>& words, std::ostream& output);
+    std::string Print(const std::vector<std::string>& words, std::ostream& output);
+    void EnsureStarted();
+
+    ScriptClock Clock;
+    SimulatorHost Host;
+    int32_t ModelCode;
+    std::vector<std::pair<uint32_t, uint8_t>> NovRamWrites;
+    uint64_t PassCount = 0;
+};

@@ -1,0 +1,72 @@
+#include "hardware/DeviceFile.h"
+#include "support/TestDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class DeviceFileTest : public ::testing::Test {
+protected:
+    TestDataRoot Root;
+    std::string Host(const char* devicePath)
+    {
+        std::string host;
+        return DeviceHostPath(devicePath, host) ? host : std::string("refused");
+    }
+};
+
+TEST_F(DeviceFileTest, DevicePathsMapBelowTheDataRoot)
+{
+    const std::string root = Root.Path();
+    EXPECT_EQ(Host("..\\FlashDrive\\c_sw.ini"), root + "/FlashDrive/c_sw.ini");
+    EXPECT_EQ(Host("SimDrives\\RAMDrive\\a_program.xml"), root + "/Simulator/SimDrives/RAMDrive/a_program.xml");
+    EXPECT_EQ(Host("im_bitmaps\\dis0.bmp"), root + "/Simulator/im_bitmaps/dis0.bmp");
+    EXPECT_EQ(Host(".\\SimDrives\\\\SD_Card\\x"), root + "/Simulator/SimDrives/SD_Card/x");
+}
+
+TEST_F(DeviceFileTest, PathsThatLeaveTheRootOrAreAbsoluteAreRefused)
+{
+    for (const char* path : { "..\\..\\etc\\passwd", "..\\..", "..", "\\SimDrives\\x", "/etc/passwd", "C:\\x",
+             "SimDrives\\..\\..\\..\\x", "" })
+        EXPECT_EQ(Host(path), "refused") << path;
+    EXPECT_EQ(DeviceFileOpen("..\\..\\outside.txt", "w"), nullptr);
+    EXPECT_EQ(DeviceFileOpen(nullptr, "r"), nullptr);
+}
+
+TEST_F(DeviceFileTest, ComponentsMatchWithoutRegardToCase)
+{
+    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/LOG/file.txt", "x");
+    EXPECT_EQ(Host("simdrives\\sd_card\\QTX7800\\log\\FILE.TXT"),
+        Root.Path() + "/Simulator/SimDrives/SD_Card/QTX7800/LOG/file.txt");
+    // A new component keeps the case it was given.
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\QTX7800\\Log\\New.txt"),
+        Root.Path() + "/Simulator/SimDrives/SD_Card/QTX7800/LOG/New.txt");
+    FILE* file = DeviceFileOpen("SIMDRIVES\\SD_CARD\\qtx7800\\LOG\\file.txt", "r");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fgetc(file), 'x');
+    std::fclose(file);
+}
+
+TEST_F(DeviceFileTest, FoldersRenameAndRemove)
+{
+    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\QTX7800"));
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\QTX7800"), 0);
+    EXPECT_TRUE(DeviceFolderExists("simdrives\\sd_card\\qtx7800"));
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\QTX7800"), 0);
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\Missing\\Deep"), -1);
+    // A folder does not open as a file.
+    EXPECT_EQ(DeviceFileOpen("SimDrives\\SD_Card", "r"), nullptr);
+
+    Root.WriteFile("Simulator/SimDrives/RAMDrive/a.tmp", "new");
+    Root.WriteFile("Simulator/SimDrives/RAMDrive/a.xml", "old");
+    EXPECT_EQ(DeviceFileRename("SimDrives\\RAMDrive\\a.tmp", "SimDrives\\RAMDrive\\a.xml"), 0);
+    EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/RAMDrive/a.xml"), "new");
+    EXPECT_EQ(DeviceFileRemove("SimDrives\\RAMDrive\\a.xml"), 0);
+    EXPECT_EQ(DeviceFileRemove("SimDrives\\RAMDrive\\a.xml"), -1);
+    EXPECT_EQ(DeviceFileRemove("..\\..\\x"), -1);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "hardware/NovRamMap.h"
+#include "hardware/TKroNovRAM.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class CellStoreTest : public ::testing::Test {
+protected:
+    std::vector<uint8_t> Ram = std::vector<uint8_t>(2048, 0);
+    TKroNovRAM Store { Ram.data(), 2048 };
+
+    uint32_t CellOf(uint32_t* address) { return uint32_t(reinterpret_cast<uint8_t*>(address) - Ram.data()) / 4; }
+};
+
+TEST_F(CellStoreTest, HandsOutCellsInAscendingOrder)
+{
+    uint32_t index = 99;
+    uint32_t* first = Store.Allocate(&index);
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(CellOf(first), 0u);
+    uint32_t* second = Store.Allocate(&index);
+    EXPECT_EQ(index, 1u);
+    EXPECT_EQ(CellOf(second), 1u);
+}
+
+TEST_F(CellStoreTest, ReservedCellIsSkipped)
+{
+    EXPECT_EQ(CellOf(Store.Reserve(5)), 5u);
+    uint32_t index = 0;
+    for (uint32_t expected : { 0u, 1u, 2u, 3u, 4u, 6u, 7u }) {
+        Store.Allocate(&index);
+        EXPECT_EQ(index, expected);
+    }
+}
+
+TEST_F(CellStoreTest, CellsBeyondTheFirstWordAddressCorrectly)
+{
+    Store.Reserve(40);
+    uint32_t index = 0;
+    uint32_t* address = nullptr;
+    for (int i = 0; i < 40; ++i)
+        address = Store.Allocate(&index);
+    EXPECT_EQ(index, 39u);
+    EXPECT_EQ(CellOf(address), 39u);
+    address = Store.Allocate(&index);
+    EXPECT_EQ(index, 41u);
+    EXPECT_EQ(CellOf(address), 41u);
+}
+
+TEST_F(CellStoreTest, ExhaustionAnswersNoCellAndIndex512AndNeverTheClockWords)
+{
+    uint32_t index = 0;
+    int handedOut = 0;
+    while (uint32_t* address = Store.Allocate(&index)) {
+        uint32_t cell = CellOf(address);
+        EXPECT_TRUE(cell < FirstStoredClockCell || cell >= FirstStoredClockCell + StoredClockCellCount) << cell;
+        ++handedOut;
+    }
+    EXPECT_EQ(handedOut, 512 - 5);
+    EXPECT_EQ(index, TKroNovRAM::NoCell);
+}
+
+TEST_F(CellStoreTest, CounterCellKeepsItsValueAcrossARestart)
+{
+    uint32_t* cell = Store.Reserve(3);
+    *cell = 123456;
+    Store.StoreCell(cell);
+
+    TKroNovRAM restarted(Ram.data(), 2048);
+    uint32_t* again = restarted.Reserve(3);
+    restarted.LoadCell(again);
+    EXPECT_EQ(again, cell);
+    EXPECT_EQ(*again, 123456u);
+}
+
+TEST_F(CellStoreTest, ZeroMemoryClearsTheRamButNotTheMap)
+{
+    uint32_t index = 0;
+    *Store.Allocate(&index) = 7;
+    EXPECT_EQ(Store.ZeroMemory(), 16u);
+    EXPECT_EQ(std::count(Ram.begin(), Ram.end(), 0), 2048);
+    Store.Allocate(&index);
+    EXPECT_EQ(index, 1u);
+    Store.ClearMap();
+    Store.Allocate(&index);
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(Store.Reserve(512), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "core/CommandCodes.h"
+#include "core/ObjectRegistry.h"
+#include "core/TKroEvent.h"
+#include "core/TKroObject.h"
+#include "hardware/HardwareAccess.h"
+#include "shell/ReleaseDevice.h"
+#include "shell/RunDeviceTick.h"
+#include "shell/StartDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for the view tree or the element list: records the event it was
+// handed and may act on it.
+class StageProbe : public TKroObject {
+public:
+    std::vector<TKroEvent> Seen;
+    std::function<void(TKroEvent&)> Action;
+    void HandleEvent(TKroEvent& event) override
+    {
+        Seen.push_back(event);
+        if (Action)
+            Action(event);
+    }
+};
+
+class RunDeviceTickTest : public ::testing::Test {
+protected:
+    StageProbe* Views = new StageProbe;
+    StageProbe* Elements = new StageProbe;
+
+    void SetUp() override
+    {
+        SetModelCode(Model7800);
+        ResetHardwareRegisters();
+        StartDevice();
+        Registry.RegApplication = Views;
+        Registry.RegElementList = Elements;
+    }
+    void TearDown() override
+    {
+        Registry.RegApplication = nullptr;
+        Registry.RegElementList = nullptr;
+        delete Views;
+        delete Elements;
+        ReleaseDevice();
+    }
+    TKroEvent& Event() { return *Registry.RegEvent; }
+    void TickPass()
+    {
+        Registry.TickPending = 1;
+        RunDeviceTick();
+    }
+};
+
+TEST_F(RunDeviceTickTest, IdlePassDispatchesNothing)
+{
+    RunDeviceTick();
+    EXPECT_TRUE(Views->Seen.empty());
+    EXPECT_TRUE(Elements->Seen.empty());
+}
+
+TEST_F(RunDeviceTickTest, TickPassCarriesTickBitsToViewsThenElements)
+{
+    std::vector<std::string> order;
+    Views->Action = [&](TKroEvent&) { order.push_back("views"); };
+    Elements->Action = [&](TKroEvent&) { order.push_back("elements"); };
+    TickPass();
+    EXPECT_EQ(order, (std::vector<std::string> { "views", "elements" }));
+    EXPECT_EQ(Views->Seen[0].What & EvTick, uint32_t(EvTick));
+    EXPECT_EQ(Views->Seen[0].TickBits, Tick100Ms);
+    EXPECT_EQ(Registry.TickPending, 0);
+}
+
+TEST_F(RunDeviceTickTest, SecondAndMinuteBitsCountOnlyTickPasses)
+{
+    int seconds = 0;
+    int minutes = 0;
+    Elements->Action = [&](TKroEvent& event) {
+        seconds += (event.TickBits & TickSecond) != 0;
+        minutes += (event.TickBits & TickMinute) != 0;
+    };
+    for (int i = 1; i <= 1200; ++i) {
+        TickPass();
+        if (i % 7 == 0) {
+            // Touch passes in between move no counter.
+            RunHostStep(0, 5, 5, 1);
+            RunHostStep(0, 5, 5, 0);
+        }
+        if (i == 9) {
+            EXPECT_EQ(seconds, 0);
+        } else if (i == 10) {
+            EXPECT_EQ(seconds, 1);
+        } else if (i == 599) {
+            EXPECT_EQ(minutes, 0);
+        } else if (i == 600) {
+            EXPECT_EQ(minutes, 1);
+        }
+    }
+    EXPECT_EQ(seconds, 120);
+    EXPECT_EQ(minutes, 2);
+}
+
+TEST_F(RunDeviceTickTest, TouchPassRunsAtOnceWithoutTickBits)
+{
+    RunHostStep(0, 120, 40, 1);
+    ASSERT_EQ(Views->Seen.size(), 1u);
+    const TKroEvent& seen = Views->Seen[0];
+    EXPECT_EQ(seen.What & EvTouch, uint32_t(EvTouch));
+    EXPECT_EQ(seen.TickBits, 0);
+    EXPECT_EQ(seen.TouchState, uint32_t(TouchDown));
+    EXPECT_EQ(seen.TouchX, 120u);
+    EXPECT_EQ(seen.TouchY, 40u);
+    EXPECT_EQ(IsTouchPending(), 0);
+    EXPECT_EQ(DevicePassCounters.Second, 0u);
+
+    // A release outside the display reaches the views at 0xFFFF, 0xFFFF.
+    RunHostStep(0, 900, 40, 0);
+    ASSERT_EQ(Views->Seen.size(), 2u);
+    EXPECT_EQ(Views->Seen[1].TouchState, uint32_t(TouchUp));
+    EXPECT_EQ(Views->Seen[1].TouchX, 0xFFFFu);
+}
+
+TEST_F(RunDeviceTickTest, CommandPostedByViewsReachesElementsAndIsGoneNextPass)
+{
+    Views->Action = [](TKroEvent& event) {
+        if (event.TouchState == TouchUp) {
+            event.Command = CmOk;
+            event.What |= EvCommand;
+        }
+    };
+    RunHostStep(0, 10, 10, 0);
+    ASSERT_EQ(Elements->Seen.size(), 1u);
+    EXPECT_EQ(Elements->Seen[0].Command, uint32_t(CmOk));
+    TickPass();
+    EXPECT_EQ(Elements->Seen[1].Command, 0u);
+    EXPECT_EQ(Elements->Seen[1].What & EvCommand, 0u);
+}
+
+TEST_F(RunDeviceTickTest, PassClearsItsPartAndKeepsWhatOutlivesIt)
+{
+    TKroEvent& event = Event();
+    event.What = EvOutputChanged | EvAlarmMessage | EvMonitorChanged | EvNotify | EvInputChanged;
+    event.AlarmWord = AlarmCame | AlarmWent | AlarmResetRequest;
+    event.Command = 5;
+    event.LastCommand = 6;
+    event.UnitCommand = 7;
+    event.PassFlags = 1;
+    event.NotifyBits = 0x40;
+    event.NotifyValue = 4;
+    event.UnitCommandSource = CmdConfirmToStandby;
+    event.SignalWord = 64;
+    event.CloseRequest = 1;
+
+    Views->Action = [](TKroEvent& e) { e.PassFlags = 1; };
+    RunDeviceTick();
+    ASSERT_EQ(Views->Seen.size(), 1u) << "a kept output change makes the pass dispatch";
+    const TKroEvent& seen = Views->Seen[0];
+    EXPECT_EQ(seen.What, uint32_t(EvOutputChanged | EvAlarmMessage));
+    EXPECT_EQ(seen.AlarmWord, uint32_t(AlarmCame));
+    EXPECT_EQ(seen.Command, 0u);
+    EXPECT_EQ(seen.LastCommand, 0u);
+    EXPECT_EQ(seen.UnitCommand, 0u);
+    EXPECT_EQ(seen.NotifyBits, 0x40u);
+    EXPECT_EQ(seen.NotifyValue, 4u);
+    EXPECT_EQ(seen.UnitCommandSource, uint32_t(CmdConfirmToStandby));
+    EXPECT_EQ(seen.SignalWord, 64u);
+    EXPECT_EQ(seen.CloseRequest, 1u);
+    EXPECT_EQ(event.PassFlags, 0u);
+    // The output change is cleared before the relays are updated.
+    EXPECT_EQ(event.What & EvOutputChanged, 0u);
+}
+
+TEST_F(RunDeviceTickTest, OutputChangeOfOnePassMakesTheNextPassDispatch)
+{
+    // Relays that change at the end of pass N set EvOutputChanged again;
+    // pass N+1 runs its stages even without a tick or touch.
+    Event().What |= EvOutputChanged;
+    RunDeviceTick();
+    EXPECT_EQ(Views->Seen.size(), 1u);
+    RunDeviceTick();
+    EXPECT_EQ(Views->Seen.size(), 1u);
+}
+
+TEST_F(RunDeviceTickTest, PendingAlarmMessageAloneDoesNoWork)
+{
+    Event().What = EvAlarmMessage;
+    Event().PassFlags = 1;
+    RunDeviceTick();
+    EXPECT_TRUE(Views->Seen.empty());
+    EXPECT_TRUE(Elements->Seen.empty());
+    EXPECT_EQ(Event().What, uint32_t(EvAlarmMessage));
+    EXPECT_EQ(Event().PassFlags, 0u);
+}
+
+TEST_F(RunDeviceTickTest, HaltedDeviceRunsNoPass)
+{
+    DeviceHalted = true;
+    TickPass();
+    EXPECT_TRUE(Views->Seen.empty());
+    EXPECT_EQ(Registry.TickPending, 1);
+    DeviceHalted = false;
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "core/ObjectRegistry.h"
+#include "core/TKroEvent.h"
+#include "core/TKroTarget.h"
+#include "gui/TKroScreen.h"
+#include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
+#include "hardware/TKroNovRAM.h"
+#include "shell/ReleaseDevice.h"
+#include "shell/StartDevice.h"
+#include "support/TestDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A screen that writes down the start-up's progress calls.
+class ProgressScreen : public TKroScreen {
+public:
+    explicit ProgressScreen(std::vector<std::string>& journal)
+        : TKroScreen(800, 480)
+        , Journal(journal)
+    {
+    }
+    void ShowStartupProgress(int percent, const char* word1, const char* word2) override
+    {
+        Journal.push_back(std::to_string(percent) + " " + word1 + " " + word2);
+    }
+    void ShowProgressBar(int percent) override { Journal.push_back("bar " + std::to_string(percent)); }
+
+private:
+    std::vector<std::string>& Journal;
+};
+
+class StartDeviceTest : public ::testing::Test {
+protected:
+    TestDataRoot Root;
+    void SetUp() override
+    {
+        SetModelCode(Model7800);
+        ResetHardwareRegisters();
+    }
+    void TearDown() override { ReleaseDevice(); }
+};
+
+TEST_F(StartDeviceTest, StagesAndBarsComeInTheirFixedOrder)
+{
+    std::vector<std::string> journal;
+    Registry.RegScreen = new ProgressScreen(journal);
+    StartDevice();
+    const std::vector<std::string> expected {
+        "0 Scanning Hardware", "bar 0", "bar 50", "bar 100",
+        "10 Defining lists", "bar 0", "bar 100",
+        "20 Loading Configuration", "bar 0", "bar 100",
+        "30 Loading Languages", "bar 0", "bar 50", "bar 100", "bar 50",
+        "40 Loading Images", "bar 0", "bar 50", "bar 100",
+        "45 Building Items", "bar 0", "bar 50", "bar 100",
+        "50 Initialize Items", "bar 0", "bar 100",
+        "70 Initialize Settings", "bar 0", "bar 100",
+        "80 Install Scheme", "bar 0", "bar 50", "bar 100",
+        "85 Install Languages", "bar 0", "bar 100",
+    };
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StartDeviceTest, FillsEventRecordAndCellStoreAndClearsTheTick)
+{
+    Registry.TickPending = 1;
+    Registry.RegEthernet = reinterpret_cast<TKroObject*>(0x1);
+    StartDevice();
+    ASSERT_NE(Registry.RegEvent, nullptr);
+    EXPECT_EQ(Registry.RegEvent->What, 0u);
+    EXPECT_NE(Registry.RegNovRam, nullptr);
+    EXPECT_EQ(Registry.TickPending, 0);
+    EXPECT_EQ(Registry.RegEthernet, nullptr);
+    EXPECT_EQ(StartFlags, 0u);
+    EXPECT_FALSE(DeviceHalted);
+
+    // The cell store lies over the battery RAM of the interface.
+    uint32_t index = 0;
+    uint32_t* cell = Registry.RegNovRam->Allocate(&index);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(cell), GetBatteryRam());
+}
+
+TEST_F(StartDeviceTest, LargeModelsGetTheirIdentity)
+{
+    struct Case {
+        int32_t Model;
+        const char* Name;
+        const char* Prefix;
+    } cases[] = {
+        { Model7800, "QTX7800", "qtx7x2x" },
+        { Model7850, "QTX7800", "qtx7x1x" },
+        { Model7500, "QTX7800", "qtx7800" },
+        { Model7200, "QTX7800", "qtx7800" },
+    };
+    for (const Case& c : cases) {
+        delete Registry.RegTarget;
+        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7800");
+        SetModelCode(c.Model);
+        CreateTargetAndScreen();
+        EXPECT_STREQ(Registry.RegTarget->Name(), c.Name) << c.Model;
+        EXPECT_STREQ(Registry.RegTarget->FilePrefix(), c.Prefix) << c.Model;
+    }
+    SetModelCode(Model7800);
+}
+
+} // namespace

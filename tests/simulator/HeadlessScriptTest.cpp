@@ -1,0 +1,122 @@
+#include "support/TestDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int ExitCode;
+    std::string Output;
+};
+
+// Runs ro-headless on the test's data root with the script given; standard
+// error is kept with the output.
+class HeadlessTest : public ::testing::Test {
+protected:
+    TestDataRoot Root;
+
+    RunResult Run(const std::string& script, const std::string& options = "")
+    {
+        const std::string scriptPath = Root.HostPath("script.txt");
+        std::ofstream(scriptPath) << script;
+        const std::string command = std::string(RO_HEADLESS) + " --root '" + Root.Path() + "' --script '"
+            + scriptPath + "' " + options + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        RunResult result { -1, {} };
+        if (!pipe)
+            return result;
+        char buffer[512];
+        while (size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
+            result.Output.append(buffer, count);
+        int status = pclose(pipe);
+        result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+};
+
+TEST_F(HeadlessTest, PresetsAreVisibleBeforeAndAfterTheStart)
+{
+    RunResult result = Run("# presets\n\nprint novram 5 3\nprint novram 1E 6\nprint novram 64\nprint startflags\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output, "novram 55 AA 55\nnovram 37 35 30 33 34 32\nnovram 55\nstartflags 0\n");
+}
+
+TEST_F(HeadlessTest, NovRamWritesLandAfterThePresetsAndBeforeTheStart)
+{
+    RunResult result = Run("novram 5 00 69\nnovram FF 41\nstart\nprint novram 5 2\nprint novram FF\nnovram 6 1\n");
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_EQ(result.Output, "novram 00 69\nnovram 41\nline 6: novram is only allowed before start\n");
+}
+
+TEST_F(HeadlessTest, TicksAdvanceTheClockRegistersDeterministically)
+{
+    RunResult result = Run("clock 2026-12-31 23:59:58\nstart\nprint clock\ntick 10\nprint clock\ntick 15\n"
+                           "print clock\nprint passes\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    // The device's second counts host ticks from 0; the rest follows the host
+    // clock, which crosses midnight and the year after 20 ticks.
+    EXPECT_EQ(result.Output,
+        "clock 2026 12 31 23 59 0\nclock 2026 12 31 23 59 1\nclock 2027 1 1 0 0 2\npasses 25\n");
+}
+
+TEST_F(HeadlessTest, RegistersAndTouches)
+{
+    RunResult result = Run("analog 3 1234\ntap 10 10\npress 900 10\nrelease 900 10\ninput 3 open\n"
+                           "print relays\nprint outputs\nprint backlight\nprint passes\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output,
+        "relays 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+        "outputs 0 0 0 0 0 0 0 0 0\nbacklight 100 65535\npasses 5\n");
+}
+
+TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
+{
+    struct Case {
+        const char* Script;
+        const char* Message;
+    } cases[] = {
+        { "start\nfly\n", "line 2: unknown command 'fly'\n" },
+        { "tick x\n", "line 1: tick wants an optional count\n" },
+        { "clock 2026-02-30 10:00:00\n", "line 1: clock wants YYYY-MM-DD HH:MM:SS\n" },
+        { "input 26 open\n", "line 1: input wants N (1-25) and open or closed\n" },
+        { "input 2 ajar\n", "line 1: input wants N (1-25) and open or closed\n" },
+        { "analog 30 5\n", "line 1: analog wants REG (0-29) and VALUE\n" },
+        { "novram 100 1\n", "line 1: novram wants ADDR BYTE... in hexadecimal within 0-FF\n" },
+        { "novram 5 100\n", "line 1: novram wants ADDR BYTE... in hexadecimal within 0-FF\n" },
+        { "print novram FF 2\n", "line 1: print novram wants ADDR [COUNT] in hexadecimal within the 256 bytes\n" },
+        { "print colours\n", "line 1: unknown print 'colours'\n" },
+        { "tap 1\n", "line 1: tap wants X Y\n" },
+    };
+    for (const Case& c : cases) {
+        RunResult result = Run(c.Script);
+        EXPECT_EQ(result.ExitCode, 2) << c.Script;
+        EXPECT_EQ(result.Output, c.Message) << c.Script;
+    }
+}
+
+TEST_F(HeadlessTest, UnknownOptionIsAUsageError)
+{
+    RunResult result = Run("", "--colour red");
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_NE(result.Output.find("usage:"), std::string::npos);
+}
+
+TEST_F(HeadlessTest, NewRootIsLaidOutAndSeeded)
+{
+    const std::string fresh = Root.HostPath("fresh");
+    const std::string command = std::string(RO_HEADLESS) + " --root '" + fresh + "' --script /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    namespace fs = std::filesystem;
+    for (const char* folder : { "FlashDrive", "Simulator/SimDrives/RAMDrive", "Simulator/SimDrives/FlashKRO",
+             "Simulator/SimDrives/SD_Card", "Simulator/im_bitmaps" })
+        EXPECT_TRUE(fs::is_directory(fresh + "/" + folder)) << folder;
+    EXPECT_TRUE(fs::exists(fresh + "/FlashDrive/c_sw.ini"));
+}
+
+} // namespace
