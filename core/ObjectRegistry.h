@@ -8,6 +8,7 @@ class TKroTarget;
 class TKroScreen;
 class TKroNovRAM;
 class HKroGroup;
+class HKroCircuitBoardList;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -53,7 +54,7 @@ struct ObjectRegistry {
     TKroScreen* RegScreen = nullptr;
     TKroObject* RegScheme = nullptr;
     TKroObject* RegSystemManager = nullptr;
-    TKroObject* RegBoardList = nullptr;
+    HKroCircuitBoardList* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
     TKroObject* RegLanguageFile = nullptr;

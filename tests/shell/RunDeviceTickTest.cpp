@@ -39,6 +39,8 @@ protected:
         SetModelCode(Model7800);
         ResetHardwareRegisters();
         StartDevice();
+        // The digital inputs report their state once, in the first pass.
+        RunDeviceTick();
         Registry.RegApplication = Views;
         Registry.RegElementList = Elements;
     }
