@@ -6,15 +6,12 @@
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
-#include "hardware/HKroCircuitBoard.h"
-#include "hardware/HKroGroup.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/TKroNovRAM.h"
 
 void ReleaseDevice()
 {
-    // The group of groups owns the channel groups, which own the channels.
-    delete Registry.RegBoardList;
-    delete Registry.RegHwGroups;
+    ReleaseHardwareTree();
     delete Registry.RegNovRam;
     delete Registry.RegEvent;
     delete Registry.RegScreen;

@@ -4,13 +4,10 @@
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
-#include "hardware/HKroBoards.h"
-#include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
-
-#include <initializer_list>
 
 uint32_t StartFlags = 0;
 bool DeviceHalted = false;
@@ -58,36 +55,19 @@ void CreateSerialPorts() {}
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
 
 // Step 7.
-void CreateGroupOfGroupsAndBoardList()
-{
-    Registry.RegHwGroups = new HKroGroup(HwGroupAll);
-    Registry.RegBoardList = new HKroCircuitBoardList;
-}
+void CreateGroupOfGroups() { CreateGroupOfGroupsAndBoardList(); }
 
 // Step 8. Groups 3, 4 and 7 stay empty; group 4 is updated first in every
-// pass. The group of groups holds them in its own order.
+// pass.
 void CreateHardwareGroups()
 {
-    Registry.RegHwGroup4 = new HKroGroup(4);
-    Registry.RegHwGroup1 = new HKroGroup(HwGroupDigitalIn);
-    Registry.RegHwGroup2 = new HKroGroup(HwGroupRelays);
-    Registry.RegHwGroup3 = new HKroGroup(3);
-    Registry.RegHwGroup5 = new HKroGroup(HwGroupConductivity);
-    Registry.RegHwGroup6 = new HKroGroup(HwGroupTemperature);
-    Registry.RegHwGroup10 = new HKroGroup(HwGroupBattery);
-    Registry.RegHwGroup9 = new HKroGroup(HwGroupCurrentIn);
-    Registry.RegHwGroup8 = new HKroGroup(HwGroupCurrentOut);
-    Registry.RegHwGroup7 = new HKroGroup(7);
-    Registry.RegHwGroup11 = new HKroGroup(HwGroupBacklight);
+    CreateChannelGroups();
     Bar(50);
-    for (HKroGroup* group : { Registry.RegHwGroup4, Registry.RegHwGroup1, Registry.RegHwGroup2,
-             Registry.RegHwGroup3, Registry.RegHwGroup5, Registry.RegHwGroup6, Registry.RegHwGroup9,
-             Registry.RegHwGroup8, Registry.RegHwGroup7, Registry.RegHwGroup11, Registry.RegHwGroup10 })
-        Registry.RegHwGroups->Add(group);
+    CollectChannelGroups();
 }
 
 // Step 9.
-void CreateCircuitBoards() { CreateBoardsOfModel(*Registry.RegBoardList, GetModelCode()); }
+void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 
 // Step 10.
 void CreateElementListAndSystemManager() {}
@@ -168,9 +148,9 @@ void StartDevice()
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);
-    CreateGroupOfGroupsAndBoardList();
+    CreateGroupOfGroups();
     CreateHardwareGroups();
-    CreateCircuitBoards();
+    CreateBoards();
     Bar(100);
 
     Stage(10, "Defining", "lists");
