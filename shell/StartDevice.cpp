@@ -5,7 +5,7 @@
 #include "core/TKroFactoryConfig.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
-#include "gui/TKroScreen.h"
+#include "gui/TKroTFT.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
@@ -150,10 +150,16 @@ void CreateTargetAndScreen()
         prefix = "qtx7x1x";
         break;
     default:
+        // Models without the large display get a screen that draws nothing,
+        // so that every view can still draw through RegScreen.
+        delete Registry.RegScreen;
+        Registry.RegScreen = new TKroScreen(DisplayWidth, DisplayHeight);
         return;
     }
     delete Registry.RegTarget;
     Registry.RegTarget = new TKroTarget("QTX7800", prefix);
+    delete Registry.RegScreen;
+    Registry.RegScreen = new TKroTFT;
 }
 
 void StartDevice()
