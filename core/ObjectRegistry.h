@@ -8,6 +8,7 @@ class TKroTarget;
 class TKroScreen;
 class TKroNovRAM;
 class HKroGroup;
+class TKroSecretSeal;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -78,6 +79,11 @@ struct ObjectRegistry {
     TKroObject* RegLcdDisplay = nullptr;
 
     TKroEvent* RegEvent = nullptr;
+
+    // The seal of the secret settings made from the factory configuration
+    // (also installed as SecretSeal()); none when that configuration is
+    // unusable.
+    TKroSecretSeal* RegSecretSeal = nullptr;
 
     // "1.01.03" followed by up to three more characters.
     char RegVersionText[17] = {};
