@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TKroObject;
+class TKroFileLanguage;
 class TKroEvent;
 class TKroTarget;
 class TKroScreen;
@@ -57,7 +58,7 @@ struct ObjectRegistry {
     TKroObject* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
-    TKroObject* RegLanguageFile = nullptr;
+    TKroFileLanguage* RegLanguageFile = nullptr;
     TKroObject* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
