@@ -8,11 +8,9 @@
 #include "HKroOutputRelay.h"
 #include "HardwareAccess.h"
 #include "core/ObjectRegistry.h"
+#include "gui/BuiltInImages.h"
 
 #include <cstdio>
-
-TKroBitMap* BoardInputOpenIcon = nullptr;
-TKroBitMap* BoardInputClosedIcon = nullptr;
 
 namespace {
 
@@ -29,7 +27,7 @@ void AddTo(HKroGroup* group, HKroHardware* channel)
 void AddInput(uint8_t number, const char* suffix = nullptr)
 {
     AddTo(Registry.RegHwGroup1,
-        new HKroInputDigitalX(number, BoardInputOpenIcon, BoardInputClosedIcon, suffix));
+        new HKroInputDigitalX(number, &ImgContactOpen, &ImgContactClosed, suffix));
 }
 
 void AddMeasurePair(uint8_t number, uint32_t firstRegister, uint32_t temperatureScale)

@@ -2,8 +2,6 @@
 
 #include "HKroCircuitBoard.h"
 
-class TKroBitMap;
-
 // Board kinds of the presence table (IsBoardPresent (kind, position)).
 enum : int {
     BoardKindRelay = 0,           // relay boards 1-4
@@ -14,12 +12,6 @@ enum : int {
     BoardKindInterface = 5,       // position 1: interface add-on 2 instead of 1
     BoardKindInputs = 6,          // input board, position 2
 };
-
-// Icons the boards give their digital inputs (open and closed contact); set
-// from the display's built-in images before the boards are built, null means
-// no icon.
-extern TKroBitMap* BoardInputOpenIcon;
-extern TKroBitMap* BoardInputClosedIcon;
 
 // Base of the small models' main boards: inputs 1-4, power relays 1-3,
 // conductivity 1 and temperature 1.

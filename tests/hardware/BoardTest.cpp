@@ -1,6 +1,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroOptionEntry.h"
+#include "gui/BuiltInImages.h"
 #include "hardware/HKroADC.h"
 #include "hardware/HKroBoards.h"
 #include "hardware/HKroGroup.h"
@@ -121,6 +122,12 @@ TEST_F(BoardTest, Model7800WithoutOptionalBoards)
              Registry.RegHwGroup8, Registry.RegHwGroup9 })
         EXPECT_EQ(empty->ChannelCount(), 0);
     EXPECT_EQ(BoardNames(), (std::vector<std::string> { "cb-tft-7", "cb-power2", "cb-cpu-y/2" }));
+
+    // Inputs show the built-in contact images.
+    HKroHardware* in1 = Registry.RegHwGroup1->FirstChannel();
+    EXPECT_EQ(in1->GetStateIcon(), &ImgContactClosed);
+    WriteDigitalInput(1, 1);
+    EXPECT_EQ(in1->GetStateIcon(), &ImgContactOpen);
 }
 
 TEST_F(BoardTest, AddOnsWithoutTheirMainBoardAreNotBuilt)
