@@ -9,6 +9,7 @@ class TKroTarget;
 class TKroScreen;
 class TKroNovRAM;
 class HKroGroup;
+class HKroCircuitBoardList;
 class TKroSecretSeal;
 
 // The fixed table of global entries through which every subsystem reaches the
@@ -55,7 +56,7 @@ struct ObjectRegistry {
     TKroScreen* RegScreen = nullptr;
     TKroObject* RegScheme = nullptr;
     TKroObject* RegSystemManager = nullptr;
-    TKroObject* RegBoardList = nullptr;
+    HKroCircuitBoardList* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
     TKroFileLanguage* RegLanguageFile = nullptr;

@@ -7,10 +7,12 @@
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/TKroNovRAM.h"
 
 void ReleaseDevice()
 {
+    ReleaseHardwareTree();
     delete Registry.RegNovRam;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
