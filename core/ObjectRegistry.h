@@ -6,6 +6,7 @@ class TKroObject;
 class TKroEvent;
 class TKroTarget;
 class TKroScreen;
+class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 
@@ -33,7 +34,7 @@ struct ObjectRegistry {
     // 1 = a 100 ms tick is due; set by the host timer, cleared by the pass.
     uint8_t TickPending = 0;
 
-    TKroObject* RegApplication = nullptr;
+    TKroApplication* RegApplication = nullptr;
     TKroObject* RegDesktop = nullptr;
     TKroTarget* RegTarget = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "RunDeviceTick.h"
 #include "StartDevice.h"
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
@@ -10,6 +11,7 @@
 
 void ReleaseDevice()
 {
+    delete Registry.RegApplication;
     delete Registry.RegNovRam;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
