@@ -193,6 +193,7 @@ TEST_F(ViewTreeTest, InsertingAGroupMovesItsWholeSubtree)
     Group.Remove(inner);
     EXPECT_EQ(inner->Bounds(), (TKroRect { 10, 10, 109, 59 }));
     EXPECT_EQ(leaf->Bounds(), (TKroRect { 15, 16, 25, 26 }));
+    delete inner;
 }
 
 TEST_F(ViewTreeTest, NullViewsAreIgnored)
