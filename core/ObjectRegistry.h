@@ -3,12 +3,14 @@
 #include <cstdint>
 
 class TKroObject;
+class TKroFileLanguage;
 class TKroEvent;
 class TKroTarget;
 class TKroScreen;
 class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
+class TKroSecretSeal;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -57,7 +59,7 @@ struct ObjectRegistry {
     TKroObject* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
-    TKroObject* RegLanguageFile = nullptr;
+    TKroFileLanguage* RegLanguageFile = nullptr;
     TKroObject* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
@@ -79,6 +81,11 @@ struct ObjectRegistry {
     TKroObject* RegLcdDisplay = nullptr;
 
     TKroEvent* RegEvent = nullptr;
+
+    // The seal of the secret settings made from the factory configuration
+    // (also installed as SecretSeal()); none when that configuration is
+    // unusable.
+    TKroSecretSeal* RegSecretSeal = nullptr;
 
     // "1.01.03" followed by up to three more characters.
     char RegVersionText[17] = {};

@@ -5,6 +5,7 @@
 #include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
 #include "hardware/TKroNovRAM.h"
@@ -16,6 +17,9 @@ void ReleaseDevice()
     delete Registry.RegEvent;
     delete Registry.RegScreen;
     delete Registry.RegTarget;
+    if (SecretSeal() == Registry.RegSecretSeal)
+        SetSecretSeal(nullptr);
+    delete Registry.RegSecretSeal;
     Registry = ObjectRegistry {};
     DevicePassCounters = PassCounters {};
     StartFlags = 0;

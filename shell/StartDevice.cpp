@@ -3,16 +3,25 @@
 #include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "core/TKroFactoryConfig.h"
+#include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
-#include "gui/TKroScreen.h"
+#include "gui/TKroTFT.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+
+#include <sodium.h>
 
 uint32_t StartFlags = 0;
 bool DeviceHalted = false;
 
 namespace {
+
+// The access codes of the factory configuration, kept for the security
+// record.
+uint32_t FactoryMasterCode = 0;
+int32_t FactoryDefaultCode = 0;
 
 void Stage(int percent, const char* word1, const char* word2)
 {
@@ -53,6 +62,26 @@ void CreateSerialPorts() {}
 
 // Step 6.
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
+
+// Installs the seal of the secret settings and takes the access codes from
+// the factory configuration, before any setting is read. Without a usable
+// configuration no secret setting is read or written, there is no master
+// code, and the default access code is a random one that nobody knows, so
+// that an active security cannot be passed with a code built into the device.
+void ReadFactoryConfiguration()
+{
+    TKroFactoryConfig config;
+    if (config.Read()) {
+        Registry.RegSecretSeal = new TKroSecretBoxSeal(config.Key);
+        FactoryMasterCode = config.MasterCode;
+        FactoryDefaultCode = config.DefaultCode;
+    } else {
+        sodium_init();
+        FactoryMasterCode = 0;
+        FactoryDefaultCode = static_cast<int32_t>(1000 + randombytes_uniform(9000));
+    }
+    SetSecretSeal(Registry.RegSecretSeal);
+}
 
 // Step 7.
 void CreateGroupOfGroupsAndBoardList() {}
@@ -127,10 +156,16 @@ void CreateTargetAndScreen()
         prefix = "qtx7x1x";
         break;
     default:
+        // Models without the large display get a screen that draws nothing,
+        // so that every view can still draw through RegScreen.
+        delete Registry.RegScreen;
+        Registry.RegScreen = new TKroScreen(DisplayWidth, DisplayHeight);
         return;
     }
     delete Registry.RegTarget;
     Registry.RegTarget = new TKroTarget("QTX7800", prefix);
+    delete Registry.RegScreen;
+    Registry.RegScreen = new TKroTFT;
 }
 
 void StartDevice()
@@ -144,6 +179,7 @@ void StartDevice()
     EmptySingleElementEntries();
     CreateSerialPorts();
     CreateCellStore();
+    ReadFactoryConfiguration();
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);

@@ -1,7 +1,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
-#include "gui/TKroScreen.h"
+#include "gui/TKroTFT.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
@@ -102,17 +102,18 @@ TEST_F(StartDeviceTest, WithoutAScreenThereIsNoViewTree)
     EXPECT_EQ(Registry.RegApplication, nullptr);
 }
 
-TEST_F(StartDeviceTest, LargeModelsGetTheirIdentity)
+TEST_F(StartDeviceTest, LargeModelsGetTheirIdentityAndPanel)
 {
     struct Case {
         int32_t Model;
         const char* Name;
         const char* Prefix;
+        bool Panel;
     } cases[] = {
-        { Model7800, "QTX7800", "qtx7x2x" },
-        { Model7850, "QTX7800", "qtx7x1x" },
-        { Model7500, "QTX7800", "qtx7800" },
-        { Model7200, "QTX7800", "qtx7800" },
+        { Model7800, "QTX7800", "qtx7x2x", true },
+        { Model7850, "QTX7800", "qtx7x1x", true },
+        { Model7500, "QTX7800", "qtx7800", false },
+        { Model7200, "QTX7800", "qtx7800", false },
     };
     for (const Case& c : cases) {
         delete Registry.RegTarget;
@@ -121,6 +122,9 @@ TEST_F(StartDeviceTest, LargeModelsGetTheirIdentity)
         CreateTargetAndScreen();
         EXPECT_STREQ(Registry.RegTarget->Name(), c.Name) << c.Model;
         EXPECT_STREQ(Registry.RegTarget->FilePrefix(), c.Prefix) << c.Model;
+        // Every model has a screen; only the large models draw on the panel.
+        ASSERT_NE(Registry.RegScreen, nullptr) << c.Model;
+        EXPECT_EQ(dynamic_cast<TKroTFT*>(Registry.RegScreen) != nullptr, c.Panel) << c.Model;
     }
     SetModelCode(Model7800);
 }
