@@ -10,6 +10,7 @@ class TKroScreen;
 class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
+class HKroCircuitBoardList;
 class TKroSecretSeal;
 
 // The fixed table of global entries through which every subsystem reaches the
@@ -56,7 +57,7 @@ struct ObjectRegistry {
     TKroScreen* RegScreen = nullptr;
     TKroObject* RegScheme = nullptr;
     TKroObject* RegSystemManager = nullptr;
-    TKroObject* RegBoardList = nullptr;
+    HKroCircuitBoardList* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
     TKroFileLanguage* RegLanguageFile = nullptr;

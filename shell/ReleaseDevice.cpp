@@ -8,11 +8,13 @@
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/TKroNovRAM.h"
 
 void ReleaseDevice()
 {
     delete Registry.RegApplication;
+    ReleaseHardwareTree();
     delete Registry.RegNovRam;
     delete Registry.RegEvent;
     delete Registry.RegScreen;

@@ -8,6 +8,7 @@
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 
@@ -84,13 +85,19 @@ void ReadFactoryConfiguration()
 }
 
 // Step 7.
-void CreateGroupOfGroupsAndBoardList() {}
+void CreateGroupOfGroups() { CreateGroupOfGroupsAndBoardList(); }
 
-// Step 8.
-void CreateHardwareGroups() {}
+// Step 8. Groups 3, 4 and 7 stay empty; group 4 is updated first in every
+// pass.
+void CreateHardwareGroups()
+{
+    CreateChannelGroups();
+    Bar(50);
+    CollectChannelGroups();
+}
 
 // Step 9.
-void CreateCircuitBoards() {}
+void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 
 // Step 10.
 void CreateElementListAndSystemManager() {}
@@ -183,10 +190,9 @@ void StartDevice()
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);
-    CreateGroupOfGroupsAndBoardList();
+    CreateGroupOfGroups();
     CreateHardwareGroups();
-    Bar(50);
-    CreateCircuitBoards();
+    CreateBoards();
     Bar(100);
 
     Stage(10, "Defining", "lists");
