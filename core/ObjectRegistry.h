@@ -7,6 +7,7 @@ class TKroFileLanguage;
 class TKroEvent;
 class TKroTarget;
 class TKroScreen;
+class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 class HKroCircuitBoardList;
@@ -36,7 +37,7 @@ struct ObjectRegistry {
     // 1 = a 100 ms tick is due; set by the host timer, cleared by the pass.
     uint8_t TickPending = 0;
 
-    TKroObject* RegApplication = nullptr;
+    TKroApplication* RegApplication = nullptr;
     TKroObject* RegDesktop = nullptr;
     TKroTarget* RegTarget = nullptr;
 

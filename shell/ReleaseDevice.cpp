@@ -2,6 +2,7 @@
 
 #include "RunDeviceTick.h"
 #include "StartDevice.h"
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroSecretSeal.h"
@@ -12,6 +13,7 @@
 
 void ReleaseDevice()
 {
+    delete Registry.RegApplication;
     ReleaseHardwareTree();
     delete Registry.RegNovRam;
     delete Registry.RegEvent;

@@ -1,6 +1,7 @@
 #include "RunDeviceTick.h"
 
 #include "StartDevice.h"
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/ServiceHook.h"
 #include "core/TKroEvent.h"

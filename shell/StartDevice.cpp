@@ -1,5 +1,6 @@
 #include "StartDevice.h"
 
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFactoryConfig.h"
@@ -132,8 +133,13 @@ void InitialiseSettingsUsers() {}
 void LinkSchemeItems() {}
 void BindSchemeElements() {}
 
-// Step 21.
-void CreateApplication() {}
+// Step 21. The view tree spans the screen; without a screen there is nothing
+// to show and no tree.
+void CreateApplication()
+{
+    if (Registry.RegScreen)
+        Registry.RegApplication = new TKroApplication(Registry.RegScreen->ScreenRect());
+}
 
 // Step 22.
 void CreateDesktop() {}

@@ -7,6 +7,7 @@
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,10 @@ namespace {
 
 // Stands in for the view tree or the element list: records the event it was
 // handed and may act on it.
-class StageProbe : public TKroObject {
+template <class Base>
+class StageProbe : public Base {
 public:
+    using Base::Base;
     std::vector<TKroEvent> Seen;
     std::function<void(TKroEvent&)> Action;
     void HandleEvent(TKroEvent& event) override
@@ -46,8 +49,8 @@ public:
 
 class RunDeviceTickTest : public ::testing::Test {
 protected:
-    StageProbe* Views = new StageProbe;
-    StageProbe* Elements = new StageProbe;
+    StageProbe<TKroApplication>* Views = new StageProbe<TKroApplication>(TKroRect { 0, 0, 799, 479 });
+    StageProbe<TKroObject>* Elements = new StageProbe<TKroObject>;
 
     void SetUp() override
     {
