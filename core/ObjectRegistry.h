@@ -11,6 +11,7 @@ class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 class HKroCircuitBoardList;
+class TKroFileProgram;
 class TKroSecretSeal;
 
 // The fixed table of global entries through which every subsystem reaches the
@@ -61,7 +62,7 @@ struct ObjectRegistry {
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
     TKroFileLanguage* RegLanguageFile = nullptr;
-    TKroObject* RegProgramFile = nullptr;
+    TKroFileProgram* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
     TKroObject* RegLanguage = nullptr;

@@ -4,6 +4,7 @@
 #include "StartDevice.h"
 #include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
+#include "core/TKroFileProgram.h"
 #include "core/TKroEvent.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
@@ -14,6 +15,8 @@
 void ReleaseDevice()
 {
     delete Registry.RegApplication;
+    // The settings file owns the records registered with it.
+    delete Registry.RegProgramFile;
     ReleaseHardwareTree();
     delete Registry.RegNovRam;
     delete Registry.RegEvent;

@@ -2,6 +2,7 @@
 
 #include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
+#include "core/TKroFileProgram.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFactoryConfig.h"
 #include "core/TKroSecretBoxSeal.h"
@@ -102,8 +103,21 @@ void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 // Step 10.
 void CreateElementListAndSystemManager() {}
 
-// Step 11. Answers false when the device must halt.
-bool LoadSettingsFile() { return true; }
+// Step 11. Answers false when the device must halt: no source gave usable
+// settings.
+bool LoadSettingsFile()
+{
+    Registry.RegProgramFile = new TKroFileProgram(Registry.RegElementList);
+    uint32_t result = Registry.RegProgramFile->LoadSettings();
+    StartFlags |= result;
+    if (!(result & StartNoSettings))
+        return true;
+    if (Registry.RegScreen) {
+        Registry.RegScreen->ShowMessageBox("System Error", "Undefined Settings", "Reload Software");
+        Registry.RegScreen->Flush();
+    }
+    return false;
+}
 
 // Step 12.
 void LoadLanguageRecord() {}
@@ -124,7 +138,7 @@ void CreatePersistentRecords() {}
 void RegisterPersistentRecords() {}
 
 // Step 18.
-void InitialiseSettings() {}
+void InitialiseSettings() { Registry.RegProgramFile->Initialise(); }
 
 // Step 19.
 void InitialiseSettingsUsers() {}

@@ -42,6 +42,9 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        // The identity CreateTargetAndScreen gives model 7800; it names the
+        // default settings file.
+        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
     }
     void TearDown() override { ReleaseDevice(); }
 };
@@ -58,7 +61,8 @@ TEST_F(StartDeviceTest, StagesAndBarsComeInTheirFixedOrder)
         "30 Loading Languages", "bar 0", "bar 50", "bar 100", "bar 50",
         "40 Loading Images", "bar 0", "bar 50", "bar 100",
         "45 Building Items", "bar 0", "bar 50", "bar 100",
-        "50 Initialize Items", "bar 0", "bar 100",
+        "50 Initialize Items", "bar 0", "bar 30", "bar 40", "bar 50", "bar 60", "bar 70", "bar 80", "bar 90",
+        "bar 100",
         "70 Initialize Settings", "bar 0", "bar 100",
         "80 Install Scheme", "bar 0", "bar 50", "bar 100",
         "85 Install Languages", "bar 0", "bar 100",
@@ -76,7 +80,7 @@ TEST_F(StartDeviceTest, FillsEventRecordAndCellStoreAndClearsTheTick)
     EXPECT_NE(Registry.RegNovRam, nullptr);
     EXPECT_EQ(Registry.TickPending, 0);
     EXPECT_EQ(Registry.RegEthernet, nullptr);
-    EXPECT_EQ(StartFlags, 0u);
+    EXPECT_EQ(StartFlags, uint32_t(StartSettingsFromDefault)) << "a fresh root starts from the default settings";
     EXPECT_FALSE(DeviceHalted);
 
     // The cell store lies over the battery RAM of the interface.
