@@ -7,11 +7,14 @@
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/TKroNovRAM.h"
 
 void ReleaseDevice()
 {
     delete Registry.RegNovRam;
+    delete Registry.RegPortRs232;
+    delete Registry.RegPortRs485;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
     delete Registry.RegTarget;

@@ -6,6 +6,7 @@
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
@@ -57,7 +58,11 @@ void EmptySingleElementEntries()
 }
 
 // Step 5.
-void CreateSerialPorts() {}
+void CreateSerialPorts()
+{
+    Registry.RegPortRs485 = new HKroComPortRS485;
+    Registry.RegPortRs232 = new HKroComPortRS232;
+}
 
 // Step 6.
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
