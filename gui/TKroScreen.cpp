@@ -6,9 +6,9 @@ TKroScreen::TKroScreen(int32_t width, int32_t height)
 {
 }
 
-// A screen draws directly and never queues; the drawing operations belong to
-// the concrete display.
-void TKroScreen::Clear() {}
+// Resets the queue of drawing operations. The base screen draws nothing; the
+// drawing operations belong to the concrete display.
+void TKroScreen::Clear() { TKroOGroup::Clear(); }
 void TKroScreen::Init() {}
 void TKroScreen::DrawLine(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
 void TKroScreen::DrawSlopedLine(int32_t, int32_t, int32_t, int32_t, uint8_t) {}

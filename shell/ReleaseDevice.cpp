@@ -2,16 +2,20 @@
 
 #include "RunDeviceTick.h"
 #include "StartDevice.h"
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/TKroNovRAM.h"
 
 void ReleaseDevice()
 {
+    delete Registry.RegApplication;
+    ReleaseHardwareTree();
     delete Registry.RegNovRam;
     delete Registry.RegPortRs232;
     delete Registry.RegPortRs485;

@@ -1,13 +1,16 @@
 #include "StartDevice.h"
 
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFactoryConfig.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
+#include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 
@@ -88,13 +91,19 @@ void ReadFactoryConfiguration()
 }
 
 // Step 7.
-void CreateGroupOfGroupsAndBoardList() {}
+void CreateGroupOfGroups() { CreateGroupOfGroupsAndBoardList(); }
 
-// Step 8.
-void CreateHardwareGroups() {}
+// Step 8. Groups 3, 4 and 7 stay empty; group 4 is updated first in every
+// pass.
+void CreateHardwareGroups()
+{
+    CreateChannelGroups();
+    Bar(50);
+    CollectChannelGroups();
+}
 
 // Step 9.
-void CreateCircuitBoards() {}
+void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 
 // Step 10.
 void CreateElementListAndSystemManager() {}
@@ -130,8 +139,13 @@ void InitialiseSettingsUsers() {}
 void LinkSchemeItems() {}
 void BindSchemeElements() {}
 
-// Step 21.
-void CreateApplication() {}
+// Step 21. The view tree spans the screen; without a screen there is nothing
+// to show and no tree.
+void CreateApplication()
+{
+    if (Registry.RegScreen)
+        Registry.RegApplication = new TKroApplication(Registry.RegScreen->ScreenRect());
+}
 
 // Step 22.
 void CreateDesktop() {}
@@ -155,10 +169,16 @@ void CreateTargetAndScreen()
         prefix = "qtx7x1x";
         break;
     default:
+        // Models without the large display get a screen that draws nothing,
+        // so that every view can still draw through RegScreen.
+        delete Registry.RegScreen;
+        Registry.RegScreen = new TKroScreen(DisplayWidth, DisplayHeight);
         return;
     }
     delete Registry.RegTarget;
     Registry.RegTarget = new TKroTarget("QTX7800", prefix);
+    delete Registry.RegScreen;
+    Registry.RegScreen = new TKroTFT;
 }
 
 void StartDevice()
@@ -176,10 +196,9 @@ void StartDevice()
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);
-    CreateGroupOfGroupsAndBoardList();
+    CreateGroupOfGroups();
     CreateHardwareGroups();
-    Bar(50);
-    CreateCircuitBoards();
+    CreateBoards();
     Bar(100);
 
     Stage(10, "Defining", "lists");

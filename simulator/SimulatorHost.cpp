@@ -1,9 +1,11 @@
 #include "SimulatorHost.h"
 
+#include "HostDisplay.h"
 #include "HostRegisters.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroTarget.h"
 #include "core/TextUtilities.h"
+#include "gui/TKroFileBmp.h"
 #include "hardware/DeviceFile.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
@@ -136,4 +138,17 @@ void SimulatorHost::SetDigitalInput(int input, bool open)
     WriteDigitalInput(input, open ? 1 : 0);
     RunHostStep(0, -1, -1, 0xFFFF);
     RefreshHostOutputs();
+}
+
+void SimulatorHost::RefreshHostOutputs() { RecomputeBacklightMask(); }
+
+int SimulatorHost::SaveScreenshot(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "im_bitmaps\\dis%d.bmp", ScreenshotCounter);
+    TKroFileBmp bitmap(path);
+    bitmap.SetRect(x1, y1, x2, y2);
+    const int result = bitmap.Write();
+    ++ScreenshotCounter;
+    return result;
 }

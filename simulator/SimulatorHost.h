@@ -28,13 +28,18 @@ public:
     // A digital input box changed: the input register, then one pass.
     void SetDigitalInput(int input, bool open);
 
+    // Saves the frame buffer's rectangle (corners inclusive) as
+    // "im_bitmaps\dis<n>.bmp", n counting from 0; answers the writer's result.
+    int SaveScreenshot(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
     bool Started() const { return IsStarted; }
     bool Halted() const;
     const std::string& Caption() const { return WindowCaption; }
 
 protected:
-    // Called after every pass the host starts and at the end of the start-up.
-    virtual void RefreshHostOutputs() {}
+    // Called after every pass the host starts and at the end of the start-up:
+    // recomputes the back-light colour mask.
+    virtual void RefreshHostOutputs();
 
 private:
     void CopyHostClock();
@@ -45,5 +50,6 @@ private:
     HostClock& Clock;
     bool IsStarted = false;
     int TickCounter = 0;
+    int ScreenshotCounter = 0;
     std::string WindowCaption;
 };

@@ -1,5 +1,6 @@
 #include "HeadlessHost.h"
 
+#include "gui/TKroFileBmp.h"
 #include "hardware/HardwareAccess.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
@@ -148,6 +149,19 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
         if (arguments != 2 || !ParseNumber(words[1], reg) || reg >= AnalogInputCount || !ParseNumber(words[2], value))
             return "analog wants REG (0-29) and VALUE";
         WriteAnalogInput(reg, value);
+        return {};
+    }
+    if (command == "screenshot") {
+        if (arguments != 1)
+            return "screenshot wants FILE";
+        EnsureStarted();
+        FILE* file = std::fopen(words[1].c_str(), "wb");
+        if (!file)
+            return "screenshot cannot write " + words[1];
+        TKroFileBmp bitmap("");
+        bitmap.SetRect(0, 0, DisplayWidth, DisplayHeight);
+        if (bitmap.WriteAndClose(file) != 0)
+            return "screenshot cannot write " + words[1];
         return {};
     }
     if (command == "print")

@@ -1,6 +1,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
+#include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
@@ -8,6 +9,7 @@
 #include "hardware/TKroNovRAM.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -85,17 +87,35 @@ TEST_F(StartDeviceTest, FillsEventRecordAndCellStoreAndClearsTheTick)
     EXPECT_EQ(reinterpret_cast<uint8_t*>(cell), GetBatteryRam());
 }
 
-TEST_F(StartDeviceTest, LargeModelsGetTheirIdentity)
+TEST_F(StartDeviceTest, TheViewTreeRootSpansTheScreen)
+{
+    std::vector<std::string> journal;
+    Registry.RegScreen = new ProgressScreen(journal);
+    StartDevice();
+    ASSERT_NE(Registry.RegApplication, nullptr);
+    EXPECT_EQ(Registry.RegApplication->Bounds(), (TKroRect { 0, 0, 799, 479 }));
+    EXPECT_EQ(Registry.RegApplication->Owner, nullptr);
+    EXPECT_FALSE(Registry.RegApplication->State & VsSelectable);
+}
+
+TEST_F(StartDeviceTest, WithoutAScreenThereIsNoViewTree)
+{
+    StartDevice();
+    EXPECT_EQ(Registry.RegApplication, nullptr);
+}
+
+TEST_F(StartDeviceTest, LargeModelsGetTheirIdentityAndPanel)
 {
     struct Case {
         int32_t Model;
         const char* Name;
         const char* Prefix;
+        bool Panel;
     } cases[] = {
-        { Model7800, "QTX7800", "qtx7x2x" },
-        { Model7850, "QTX7800", "qtx7x1x" },
-        { Model7500, "QTX7800", "qtx7800" },
-        { Model7200, "QTX7800", "qtx7800" },
+        { Model7800, "QTX7800", "qtx7x2x", true },
+        { Model7850, "QTX7800", "qtx7x1x", true },
+        { Model7500, "QTX7800", "qtx7800", false },
+        { Model7200, "QTX7800", "qtx7800", false },
     };
     for (const Case& c : cases) {
         delete Registry.RegTarget;
@@ -104,6 +124,9 @@ TEST_F(StartDeviceTest, LargeModelsGetTheirIdentity)
         CreateTargetAndScreen();
         EXPECT_STREQ(Registry.RegTarget->Name(), c.Name) << c.Model;
         EXPECT_STREQ(Registry.RegTarget->FilePrefix(), c.Prefix) << c.Model;
+        // Every model has a screen; only the large models draw on the panel.
+        ASSERT_NE(Registry.RegScreen, nullptr) << c.Model;
+        EXPECT_EQ(dynamic_cast<TKroTFT*>(Registry.RegScreen) != nullptr, c.Panel) << c.Model;
     }
     SetModelCode(Model7800);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -98,6 +99,19 @@ TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
         EXPECT_EQ(result.ExitCode, 2) << c.Script;
         EXPECT_EQ(result.Output, c.Message) << c.Script;
     }
+}
+
+TEST_F(HeadlessTest, ScreenshotWritesTheWholeDisplay)
+{
+    const std::string path = Root.HostPath("shot.bmp");
+    RunResult result = Run("screenshot " + path + "\nscreenshot " + Root.HostPath("no/such/folder.bmp") + "\n");
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_EQ(result.Output, "line 2: screenshot cannot write " + Root.HostPath("no/such/folder.bmp") + "\n");
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 118u + 400 * 480);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(Run("screenshot\n").Output, "line 1: screenshot wants FILE\n");
 }
 
 TEST_F(HeadlessTest, UnknownOptionIsAUsageError)
