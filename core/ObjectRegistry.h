@@ -11,6 +11,8 @@ class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 class HKroCircuitBoardList;
+class HKroComPort;
+class DClock;
 class TKroSecretSeal;
 
 // The fixed table of global entries through which every subsystem reaches the
@@ -24,8 +26,8 @@ struct ObjectRegistry {
         int32_t X1, Y1, X2, Y2;
     } DefaultBounds {0, 0, 0, 0};
 
-    TKroObject* RegPortRs232 = nullptr;
-    TKroObject* RegPortRs485 = nullptr;
+    HKroComPort* RegPortRs232 = nullptr;
+    HKroComPort* RegPortRs485 = nullptr;
 
     uint32_t RegFontHeight = 0;
     uint32_t RegFontWidth = 0;
@@ -67,7 +69,7 @@ struct ObjectRegistry {
     TKroObject* RegLanguage = nullptr;
     TKroObject* RegSecurityCodes = nullptr;
     TKroObject* RegServiceNumber = nullptr;
-    TKroObject* RegClock = nullptr;
+    DClock* RegClock = nullptr;
     TKroObject* RegAlias = nullptr;
 
     TKroObject* RegAlarmLcd = nullptr;

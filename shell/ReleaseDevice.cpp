@@ -9,6 +9,7 @@
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HardwareTree.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/TKroNovRAM.h"
 
 void ReleaseDevice()
@@ -16,6 +17,8 @@ void ReleaseDevice()
     delete Registry.RegApplication;
     ReleaseHardwareTree();
     delete Registry.RegNovRam;
+    delete Registry.RegPortRs232;
+    delete Registry.RegPortRs485;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
     delete Registry.RegTarget;
