@@ -10,6 +10,10 @@ class TKroScreen;
 class TKroNovRAM;
 class HKroGroup;
 class TKroSecretSeal;
+class DLanguage;
+class DSecurityCodes;
+class DServiceNumber;
+class DAlias;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -62,11 +66,11 @@ struct ObjectRegistry {
     TKroObject* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
-    TKroObject* RegLanguage = nullptr;
-    TKroObject* RegSecurityCodes = nullptr;
-    TKroObject* RegServiceNumber = nullptr;
+    DLanguage* RegLanguage = nullptr;
+    DSecurityCodes* RegSecurityCodes = nullptr;
+    DServiceNumber* RegServiceNumber = nullptr;
     TKroObject* RegClock = nullptr;
-    TKroObject* RegAlias = nullptr;
+    DAlias* RegAlias = nullptr;
 
     TKroObject* RegAlarmLcd = nullptr;
     TKroObject* RegRoUnit = nullptr;

@@ -1,16 +1,26 @@
 #include "ReleaseDevice.h"
 
 #include "RunDeviceTick.h"
+#include "DLanguage.h"
 #include "StartDevice.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "core/TKroFileLanguage.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
 #include "hardware/TKroNovRAM.h"
+#include "service/DAlias.h"
+#include "service/DSecurityCodes.h"
+#include "service/DServiceNumber.h"
 
 void ReleaseDevice()
 {
+    delete Registry.RegLanguage;
+    delete Registry.RegSecurityCodes;
+    delete Registry.RegServiceNumber;
+    delete Registry.RegAlias;
+    delete Registry.RegLanguageFile;
     delete Registry.RegNovRam;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
