@@ -7,8 +7,10 @@ class TKroFileLanguage;
 class TKroEvent;
 class TKroTarget;
 class TKroScreen;
+class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
+class HKroCircuitBoardList;
 class TKroSecretSeal;
 class DLanguage;
 class DSecurityCodes;
@@ -39,7 +41,7 @@ struct ObjectRegistry {
     // 1 = a 100 ms tick is due; set by the host timer, cleared by the pass.
     uint8_t TickPending = 0;
 
-    TKroObject* RegApplication = nullptr;
+    TKroApplication* RegApplication = nullptr;
     TKroObject* RegDesktop = nullptr;
     TKroTarget* RegTarget = nullptr;
 
@@ -59,7 +61,7 @@ struct ObjectRegistry {
     TKroScreen* RegScreen = nullptr;
     TKroObject* RegScheme = nullptr;
     TKroObject* RegSystemManager = nullptr;
-    TKroObject* RegBoardList = nullptr;
+    HKroCircuitBoardList* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
     TKroFileLanguage* RegLanguageFile = nullptr;

@@ -1,14 +1,16 @@
 #include "ReleaseDevice.h"
 
-#include "RunDeviceTick.h"
 #include "DLanguage.h"
+#include "RunDeviceTick.h"
 #include "StartDevice.h"
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/TKroNovRAM.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
@@ -16,6 +18,8 @@
 
 void ReleaseDevice()
 {
+    delete Registry.RegApplication;
+    ReleaseHardwareTree();
     delete Registry.RegLanguage;
     delete Registry.RegSecurityCodes;
     delete Registry.RegServiceNumber;

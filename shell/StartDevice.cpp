@@ -1,6 +1,7 @@
 #include "StartDevice.h"
 
 #include "DLanguage.h"
+#include "TKroApplication.h"
 #include "core/DefaultLanguageTable.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
@@ -10,6 +11,7 @@
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 #include "service/DAlias.h"
@@ -91,13 +93,19 @@ void ReadFactoryConfiguration()
 }
 
 // Step 7.
-void CreateGroupOfGroupsAndBoardList() {}
+void CreateGroupOfGroups() { CreateGroupOfGroupsAndBoardList(); }
 
-// Step 8.
-void CreateHardwareGroups() {}
+// Step 8. Groups 3, 4 and 7 stay empty; group 4 is updated first in every
+// pass.
+void CreateHardwareGroups()
+{
+    CreateChannelGroups();
+    Bar(50);
+    CollectChannelGroups();
+}
 
 // Step 9.
-void CreateCircuitBoards() {}
+void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 
 // Step 10.
 void CreateElementListAndSystemManager() {}
@@ -148,8 +156,13 @@ void InitialiseSettingsUsers()
 void LinkSchemeItems() {}
 void BindSchemeElements() {}
 
-// Step 21.
-void CreateApplication() {}
+// Step 21. The view tree spans the screen; without a screen there is nothing
+// to show and no tree.
+void CreateApplication()
+{
+    if (Registry.RegScreen)
+        Registry.RegApplication = new TKroApplication(Registry.RegScreen->ScreenRect());
+}
 
 // Step 22.
 void CreateDesktop() {}
@@ -200,10 +213,9 @@ void StartDevice()
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);
-    CreateGroupOfGroupsAndBoardList();
+    CreateGroupOfGroups();
     CreateHardwareGroups();
-    Bar(50);
-    CreateCircuitBoards();
+    CreateBoards();
     Bar(100);
 
     Stage(10, "Defining", "lists");

@@ -7,6 +7,7 @@
 #include "hardware/TKroNovRAM.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,23 @@ TEST_F(StartDeviceTest, FillsEventRecordAndCellStoreAndClearsTheTick)
     uint32_t index = 0;
     uint32_t* cell = Registry.RegNovRam->Allocate(&index);
     EXPECT_EQ(reinterpret_cast<uint8_t*>(cell), GetBatteryRam());
+}
+
+TEST_F(StartDeviceTest, TheViewTreeRootSpansTheScreen)
+{
+    std::vector<std::string> journal;
+    Registry.RegScreen = new ProgressScreen(journal);
+    StartDevice();
+    ASSERT_NE(Registry.RegApplication, nullptr);
+    EXPECT_EQ(Registry.RegApplication->Bounds(), (TKroRect { 0, 0, 799, 479 }));
+    EXPECT_EQ(Registry.RegApplication->Owner, nullptr);
+    EXPECT_FALSE(Registry.RegApplication->State & VsSelectable);
+}
+
+TEST_F(StartDeviceTest, WithoutAScreenThereIsNoViewTree)
+{
+    StartDevice();
+    EXPECT_EQ(Registry.RegApplication, nullptr);
 }
 
 TEST_F(StartDeviceTest, LargeModelsGetTheirIdentityAndPanel)
