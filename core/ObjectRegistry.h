@@ -11,6 +11,8 @@ class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 class HKroCircuitBoardList;
+class HKroComPort;
+class DClock;
 class TKroSecretSeal;
 class DLanguage;
 class DSecurityCodes;
@@ -28,8 +30,8 @@ struct ObjectRegistry {
         int32_t X1, Y1, X2, Y2;
     } DefaultBounds {0, 0, 0, 0};
 
-    TKroObject* RegPortRs232 = nullptr;
-    TKroObject* RegPortRs485 = nullptr;
+    HKroComPort* RegPortRs232 = nullptr;
+    HKroComPort* RegPortRs485 = nullptr;
 
     uint32_t RegFontHeight = 0;
     uint32_t RegFontWidth = 0;
@@ -71,7 +73,7 @@ struct ObjectRegistry {
     DLanguage* RegLanguage = nullptr;
     DSecurityCodes* RegSecurityCodes = nullptr;
     DServiceNumber* RegServiceNumber = nullptr;
-    TKroObject* RegClock = nullptr;
+    DClock* RegClock = nullptr;
     DAlias* RegAlias = nullptr;
 
     TKroObject* RegAlarmLcd = nullptr;

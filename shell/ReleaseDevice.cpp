@@ -11,6 +11,7 @@
 #include "core/TKroTarget.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HardwareTree.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/TKroNovRAM.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
@@ -26,6 +27,8 @@ void ReleaseDevice()
     delete Registry.RegAlias;
     delete Registry.RegLanguageFile;
     delete Registry.RegNovRam;
+    delete Registry.RegPortRs232;
+    delete Registry.RegPortRs485;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
     delete Registry.RegTarget;

@@ -10,6 +10,8 @@
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
+#include "gui/TKroScreen.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
@@ -67,7 +69,11 @@ void EmptySingleElementEntries()
 }
 
 // Step 5.
-void CreateSerialPorts() {}
+void CreateSerialPorts()
+{
+    Registry.RegPortRs485 = new HKroComPortRS485;
+    Registry.RegPortRs232 = new HKroComPortRS232;
+}
 
 // Step 6.
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
