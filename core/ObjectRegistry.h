@@ -14,6 +14,10 @@ class HKroCircuitBoardList;
 class HKroComPort;
 class DClock;
 class TKroSecretSeal;
+class DLanguage;
+class DSecurityCodes;
+class DServiceNumber;
+class DAlias;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -66,11 +70,11 @@ struct ObjectRegistry {
     TKroObject* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
-    TKroObject* RegLanguage = nullptr;
-    TKroObject* RegSecurityCodes = nullptr;
-    TKroObject* RegServiceNumber = nullptr;
+    DLanguage* RegLanguage = nullptr;
+    DSecurityCodes* RegSecurityCodes = nullptr;
+    DServiceNumber* RegServiceNumber = nullptr;
     DClock* RegClock = nullptr;
-    TKroObject* RegAlias = nullptr;
+    DAlias* RegAlias = nullptr;
 
     TKroObject* RegAlarmLcd = nullptr;
     TKroObject* RegRoUnit = nullptr;
