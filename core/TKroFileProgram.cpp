@@ -7,6 +7,7 @@
 #include "TKroStreamableItem.h"
 #include "TKroTarget.h"
 #include "gui/TKroScreen.h"
+#include "hardware/DClock.h"
 #include "hardware/DeviceFile.h"
 #include "hardware/HKroAtomicFile.h"
 #include "hardware/HKroGroup.h"
@@ -234,8 +235,8 @@ uint32_t TKroFileProgram::WriteReport()
     WriteSeparator(file);
     file.WriteLine("");
 
-    WriteReportLine(file, SectionLine(section, 1), "");
-    WriteReportLine(file, SectionLine(section, 2), "");
+    WriteReportLine(file, SectionLine(section, 1), Registry.RegClock ? Registry.RegClock->DateText() : "");
+    WriteReportLine(file, SectionLine(section, 2), Registry.RegClock ? Registry.RegClock->TimeText() : "");
     WriteReportLine(file, SectionLine(section, 3), Registry.RegTarget ? Registry.RegTarget->Name() : "");
     WriteReportLine(file, SectionLine(section, 4), Registry.RegTarget ? Registry.RegTarget->SerialNumber() : "");
     WriteReportLine(file, SectionLine(section, 5), Registry.RegVersionText);

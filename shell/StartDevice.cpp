@@ -12,6 +12,7 @@
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
+#include "hardware/DClock.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
@@ -159,8 +160,18 @@ void CreatePersistentRecords()
     Registry.RegAlias = new DAlias;
 }
 
-// Step 17.
-void RegisterPersistentRecords() {}
+// Step 17. This order is the order of the records in the settings file and
+// its report; the settings file owns them from here on.
+void RegisterPersistentRecords()
+{
+    TKroFileProgram* file = Registry.RegProgramFile;
+    file->Register(Registry.RegLanguage);
+    file->Register(Registry.RegSecurityCodes);
+    file->Register(Registry.RegServiceNumber);
+    if (Registry.RegClock)
+        file->Register(Registry.RegClock);
+    file->Register(Registry.RegAlias);
+}
 
 // Step 18.
 void InitialiseSettings() { Registry.RegProgramFile->Initialise(); }

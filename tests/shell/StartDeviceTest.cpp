@@ -1,12 +1,18 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "core/TKroFileProgram.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HKroComPort.h"
+#include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "service/DAlias.h"
+#include "service/DSecurityCodes.h"
+#include "service/DServiceNumber.h"
+#include "shell/DLanguage.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
 #include "shell/TKroApplication.h"
@@ -14,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +39,11 @@ public:
         Journal.push_back(std::to_string(percent) + " " + word1 + " " + word2);
     }
     void ShowProgressBar(int percent) override { Journal.push_back("bar " + std::to_string(percent)); }
+    void ShowMessageBox(const char* title, const char* line1, const char* line2) override
+    {
+        Journal.push_back(std::string("box ") + title + "/" + line1 + "/" + line2);
+    }
+    void Flush() override { Journal.push_back("flush"); }
 
 private:
     std::vector<std::string>& Journal;
@@ -145,6 +157,42 @@ TEST_F(StartDeviceTest, CreatesBothSerialPortsEmpty)
     EXPECT_EQ(Registry.RegPortRs485->TxCount(), 0u);
     EXPECT_EQ(Registry.RegPortRs232->RxCount(), 0u);
     EXPECT_EQ(Registry.RegPortRs232->Busy, 0u);
+}
+
+TEST_F(StartDeviceTest, SettingsRecordsAreRegisteredInTheirOrderAndWritten)
+{
+    StartDevice();
+    ASSERT_FALSE(DeviceHalted);
+    ASSERT_NE(Registry.RegProgramFile, nullptr);
+    std::vector<TKroObject*> expected { Registry.RegLanguage, Registry.RegSecurityCodes, Registry.RegServiceNumber };
+    if (Registry.RegClock)
+        expected.push_back(Registry.RegClock);
+    expected.push_back(Registry.RegAlias);
+    std::vector<TKroObject*> registered;
+    for (TKroObject* record = Registry.RegProgramFile->Records().First; record; record = record->Link)
+        registered.push_back(record);
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(Registry.RegProgramFile->CheckXmlFile(TKroFileProgram::WorkingCopyPath), 0u);
+    EXPECT_TRUE(Root.Exists("Simulator/SimDrives/RAMDrive/a_program.txt"));
+    EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/FlashKRO/c_program.xml"),
+        Root.ReadFile("FlashDrive/c_qtx7x2x.dft"));
+    EXPECT_EQ(Registry.RegProgramFile->Root(), nullptr) << "the parse is freed after the initialisation";
+}
+
+TEST_F(StartDeviceTest, NoSettingsSourceHaltsWithTheFatalMessage)
+{
+    std::filesystem::remove(Root.HostPath("FlashDrive/c_qtx7x2x.dft"));
+    std::vector<std::string> journal;
+    Registry.RegScreen = new ProgressScreen(journal);
+    StartDevice();
+    EXPECT_TRUE(DeviceHalted);
+    EXPECT_EQ(StartFlags, uint32_t(StartNoSettings));
+    const std::vector<std::string> tail { "20 Loading Configuration", "bar 0",
+        "box System Error/Undefined Settings/Reload Software", "flush" };
+    ASSERT_GE(journal.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(journal.end() - 4, journal.end()), tail);
+    EXPECT_EQ(Registry.RegLanguage, nullptr) << "nothing after the settings load runs";
+    EXPECT_EQ(Registry.RegApplication, nullptr);
 }
 
 } // namespace
