@@ -5,6 +5,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
+#include "gui/SchemeImages.h"
 #include "gui/TKroScreen.h"
 #include "hardware/TKroNovRAM.h"
 
@@ -13,6 +14,8 @@ void ReleaseDevice()
     delete Registry.RegNovRam;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
+    delete[] Registry.RegFontGlyphStore;
+    ReleaseSchemeImages();
     delete Registry.RegTarget;
     Registry = ObjectRegistry {};
     DevicePassCounters = PassCounters {};

@@ -3,6 +3,8 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
+#include "gui/TKroFileBmx.h"
+#include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
@@ -36,8 +38,13 @@ void ClearTickAndCheckBoardSet()
 // Step 2.
 void CreateEventRecord() { Registry.RegEvent = new TKroEvent; }
 
-// Step 3.
-void LoadFontFile() {}
+// Step 3. The font stays in the registry entries the reader filled.
+void LoadFontFile()
+{
+    TKroFileFont reader;
+    if (reader.Load() != 0)
+        StartFlags |= StartFontFailed;
+}
 
 // Step 4. The single elements are filled later by the element factory.
 void EmptySingleElementEntries()
@@ -74,8 +81,13 @@ void LoadLanguageRecord() {}
 // Step 13.
 void LoadLanguageFile() {}
 
-// Step 14.
-void LoadImageFile() {}
+// Step 14. The images stay in the scheme's image slots.
+void LoadImageFile()
+{
+    TKroFileBmx reader;
+    if (reader.Load() != 0)
+        StartFlags |= StartImageFailed;
+}
 
 // Step 15.
 void LoadSchemeFile() {}
