@@ -3,11 +3,21 @@
 #include <cstdint>
 
 class TKroObject;
+class TKroFileLanguage;
 class TKroEvent;
 class TKroTarget;
 class TKroScreen;
+class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
+class HKroCircuitBoardList;
+class HKroComPort;
+class DClock;
+class TKroSecretSeal;
+class DLanguage;
+class DSecurityCodes;
+class DServiceNumber;
+class DAlias;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -20,8 +30,8 @@ struct ObjectRegistry {
         int32_t X1, Y1, X2, Y2;
     } DefaultBounds {0, 0, 0, 0};
 
-    TKroObject* RegPortRs232 = nullptr;
-    TKroObject* RegPortRs485 = nullptr;
+    HKroComPort* RegPortRs232 = nullptr;
+    HKroComPort* RegPortRs485 = nullptr;
 
     uint32_t RegFontHeight = 0;
     uint32_t RegFontWidth = 0;
@@ -33,7 +43,7 @@ struct ObjectRegistry {
     // 1 = a 100 ms tick is due; set by the host timer, cleared by the pass.
     uint8_t TickPending = 0;
 
-    TKroObject* RegApplication = nullptr;
+    TKroApplication* RegApplication = nullptr;
     TKroObject* RegDesktop = nullptr;
     TKroTarget* RegTarget = nullptr;
 
@@ -53,18 +63,18 @@ struct ObjectRegistry {
     TKroScreen* RegScreen = nullptr;
     TKroObject* RegScheme = nullptr;
     TKroObject* RegSystemManager = nullptr;
-    TKroObject* RegBoardList = nullptr;
+    HKroCircuitBoardList* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
-    TKroObject* RegLanguageFile = nullptr;
+    TKroFileLanguage* RegLanguageFile = nullptr;
     TKroObject* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
-    TKroObject* RegLanguage = nullptr;
-    TKroObject* RegSecurityCodes = nullptr;
-    TKroObject* RegServiceNumber = nullptr;
-    TKroObject* RegClock = nullptr;
-    TKroObject* RegAlias = nullptr;
+    DLanguage* RegLanguage = nullptr;
+    DSecurityCodes* RegSecurityCodes = nullptr;
+    DServiceNumber* RegServiceNumber = nullptr;
+    DClock* RegClock = nullptr;
+    DAlias* RegAlias = nullptr;
 
     TKroObject* RegAlarmLcd = nullptr;
     TKroObject* RegRoUnit = nullptr;
@@ -78,6 +88,11 @@ struct ObjectRegistry {
     TKroObject* RegLcdDisplay = nullptr;
 
     TKroEvent* RegEvent = nullptr;
+
+    // The seal of the secret settings made from the factory configuration
+    // (also installed as SecretSeal()); none when that configuration is
+    // unusable.
+    TKroSecretSeal* RegSecretSeal = nullptr;
 
     // "1.01.03" followed by up to three more characters.
     char RegVersionText[17] = {};

@@ -1,10 +1,12 @@
 #include "RunDeviceTick.h"
 
 #include "StartDevice.h"
+#include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
 #include "core/ServiceHook.h"
 #include "core/TKroEvent.h"
 #include "core/TKroObject.h"
+#include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 
 PassCounters DevicePassCounters;
@@ -20,6 +22,12 @@ void ClearPassPart(TKroEvent& event)
     event.TickBits = 0;
     event.What &= EvOutputChanged | EvAlarmMessage;
     event.AlarmWord &= AlarmCame;
+}
+
+void UpdateGroup(HKroGroup* group, TKroEvent& event)
+{
+    if (group)
+        group->Update(event);
 }
 
 void TakeTick(TKroEvent& event)
@@ -60,7 +68,9 @@ void TakePendingTouch(TKroEvent& event)
 void CollectTickInputs(TKroEvent& event)
 {
     ClearPassPart(event);
+    UpdateGroup(Registry.RegHwGroup4, event);
     TakePendingTouch(event);
+    UpdateGroup(Registry.RegHwGroup1, event);
     TakeTick(event);
 }
 
@@ -74,6 +84,10 @@ void RunDeviceTick()
     CollectTickInputs(event);
 
     if (event.What & ~uint32_t(EvAlarmMessage)) {
+        UpdateGroup(Registry.RegHwGroup5, event);
+        UpdateGroup(Registry.RegHwGroup6, event);
+        UpdateGroup(Registry.RegHwGroup10, event);
+        UpdateGroup(Registry.RegHwGroup9, event);
         ServiceHook();
         if (Registry.RegApplication)
             Registry.RegApplication->HandleEvent(event);
@@ -82,7 +96,9 @@ void RunDeviceTick()
         if (Registry.RegElementList)
             Registry.RegElementList->HandleEvent(event);
         ServiceHook();
+        UpdateGroup(Registry.RegHwGroup8, event);
         event.What &= ~uint32_t(EvOutputChanged);
+        UpdateGroup(Registry.RegHwGroup2, event);
     }
 
     event.PassFlags = 0;

@@ -1,19 +1,39 @@
 #include "StartDevice.h"
 
+#include "DLanguage.h"
+#include "TKroApplication.h"
+#include "core/DefaultLanguageTable.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "core/TKroFactoryConfig.h"
+#include "core/TKroFileLanguage.h"
+#include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "service/DAlias.h"
+#include "service/DSecurityCodes.h"
+#include "service/DServiceNumber.h"
+
+#include <sodium.h>
+
+#include <cstring>
 
 uint32_t StartFlags = 0;
 bool DeviceHalted = false;
 
 namespace {
+
+// The access codes of the factory configuration, kept for the security
+// record.
+uint32_t FactoryMasterCode = 0;
+int32_t FactoryDefaultCode = 0;
 
 void Stage(int percent, const char* word1, const char* word2)
 {
@@ -55,19 +75,49 @@ void EmptySingleElementEntries()
 }
 
 // Step 5.
-void CreateSerialPorts() {}
+void CreateSerialPorts()
+{
+    Registry.RegPortRs485 = new HKroComPortRS485;
+    Registry.RegPortRs232 = new HKroComPortRS232;
+}
 
 // Step 6.
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
 
-// Step 7.
-void CreateGroupOfGroupsAndBoardList() {}
+// Installs the seal of the secret settings and takes the access codes from
+// the factory configuration, before any setting is read. Without a usable
+// configuration no secret setting is read or written, there is no master
+// code, and the default access code is a random one that nobody knows, so
+// that an active security cannot be passed with a code built into the device.
+void ReadFactoryConfiguration()
+{
+    TKroFactoryConfig config;
+    if (config.Read()) {
+        Registry.RegSecretSeal = new TKroSecretBoxSeal(config.Key);
+        FactoryMasterCode = config.MasterCode;
+        FactoryDefaultCode = config.DefaultCode;
+    } else {
+        // A negative code (no random source at all) matches no entry.
+        FactoryMasterCode = 0;
+        FactoryDefaultCode = sodium_init() >= 0 ? static_cast<int32_t>(1000 + randombytes_uniform(9000)) : -1;
+    }
+    SetSecretSeal(Registry.RegSecretSeal);
+}
 
-// Step 8.
-void CreateHardwareGroups() {}
+// Step 7.
+void CreateGroupOfGroups() { CreateGroupOfGroupsAndBoardList(); }
+
+// Step 8. Groups 3, 4 and 7 stay empty; group 4 is updated first in every
+// pass.
+void CreateHardwareGroups()
+{
+    CreateChannelGroups();
+    Bar(50);
+    CollectChannelGroups();
+}
 
 // Step 9.
-void CreateCircuitBoards() {}
+void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 
 // Step 10.
 void CreateElementListAndSystemManager() {}
@@ -76,10 +126,16 @@ void CreateElementListAndSystemManager() {}
 bool LoadSettingsFile() { return true; }
 
 // Step 12.
-void LoadLanguageRecord() {}
+void LoadLanguageRecord() { Registry.RegLanguage = new DLanguage; }
 
-// Step 13.
-void LoadLanguageFile() {}
+// Step 13. The language file named by the language choice; the built-in
+// table stands in for a file that is missing or not this product's.
+void LoadLanguageFile()
+{
+    Registry.RegLanguageFile = new TKroFileLanguage(Registry.RegLanguage->File, "QTX", "1000", DefaultLanguageTable);
+    if (Registry.RegLanguageFile->Load() != 0)
+        StartFlags |= StartLanguageFailed;
+}
 
 // Step 14. The images stay in the scheme's image slots.
 void LoadImageFile()
@@ -93,7 +149,12 @@ void LoadImageFile()
 void LoadSchemeFile() {}
 
 // Step 16.
-void CreatePersistentRecords() {}
+void CreatePersistentRecords()
+{
+    Registry.RegSecurityCodes = new DSecurityCodes(FactoryMasterCode, FactoryDefaultCode);
+    Registry.RegServiceNumber = new DServiceNumber;
+    Registry.RegAlias = new DAlias;
+}
 
 // Step 17.
 void RegisterPersistentRecords() {}
@@ -101,15 +162,24 @@ void RegisterPersistentRecords() {}
 // Step 18.
 void InitialiseSettings() {}
 
-// Step 19.
-void InitialiseSettingsUsers() {}
+// Step 19. The network layer takes the internet password from its own copy.
+void InitialiseSettingsUsers()
+{
+    std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
+        sizeof Registry.RegInternetPassword - 1);
+}
 
 // Step 20.
 void LinkSchemeItems() {}
 void BindSchemeElements() {}
 
-// Step 21.
-void CreateApplication() {}
+// Step 21. The view tree spans the screen; without a screen there is nothing
+// to show and no tree.
+void CreateApplication()
+{
+    if (Registry.RegScreen)
+        Registry.RegApplication = new TKroApplication(Registry.RegScreen->ScreenRect());
+}
 
 // Step 22.
 void CreateDesktop() {}
@@ -156,13 +226,13 @@ void StartDevice()
     EmptySingleElementEntries();
     CreateSerialPorts();
     CreateCellStore();
+    ReadFactoryConfiguration();
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);
-    CreateGroupOfGroupsAndBoardList();
+    CreateGroupOfGroups();
     CreateHardwareGroups();
-    Bar(50);
-    CreateCircuitBoards();
+    CreateBoards();
     Bar(100);
 
     Stage(10, "Defining", "lists");

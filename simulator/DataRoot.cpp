@@ -1,5 +1,7 @@
 #include "DataRoot.h"
 
+#include "FactoryConfigFile.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +23,9 @@ bool PrepareDataRoot(const std::string& root, const std::string& seedFolder, boo
             return false;
         }
     }
+
+    if (!EnsureFactoryConfig(root, message))
+        return false;
 
     if (isNew || refreshFlashDrive) {
         fs::copy(seedFolder, flash, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);

@@ -7,6 +7,8 @@
 //   Simulator/                        the device's working directory
 //   Simulator/SimDrives/RAMDrive, FlashKRO, SD_Card
 //   Simulator/im_bitmaps              screenshots
+// The factory configuration Simulator/SimDrives/FlashKRO/c_factory.cfg is
+// written with random values when it does not exist yet.
 // FlashDrive/ is seeded from seedFolder when the root is new, or every time
 // when refreshFlashDrive is set. Answers false with a message when the root
 // cannot be laid out.

@@ -42,7 +42,7 @@ protected:
                     orientation);
         char line[81] = {};
         int code = 32;
-        for (int y = 404; code <= 255; y += 14) {
+        for (int y = 408; code <= 255; y += 14) {
             int length = 0;
             while (length < 80 && code <= 255)
                 line[length++] = char(code++);

@@ -2,10 +2,12 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroObject.h"
+#include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,10 @@ namespace {
 
 // Stands in for the view tree or the element list: records the event it was
 // handed and may act on it.
-class StageProbe : public TKroObject {
+template <class Base>
+class StageProbe : public Base {
 public:
+    using Base::Base;
     std::vector<TKroEvent> Seen;
     std::function<void(TKroEvent&)> Action;
     void HandleEvent(TKroEvent& event) override
@@ -29,16 +33,33 @@ public:
     }
 };
 
+// A channel that records which group updated it and what the event held.
+class ChannelProbe : public HKroHardware {
+public:
+    ChannelProbe(int group, std::vector<std::pair<int, uint32_t>>& log)
+        : HKroHardware(HwTypeDigitalIn, 1, "P", nullptr)
+        , Group(group)
+        , Log(log)
+    {
+    }
+    void Update(TKroEvent& event) override { Log.emplace_back(Group, event.What); }
+    int Group;
+    std::vector<std::pair<int, uint32_t>>& Log;
+};
+
 class RunDeviceTickTest : public ::testing::Test {
 protected:
-    StageProbe* Views = new StageProbe;
-    StageProbe* Elements = new StageProbe;
+    StageProbe<TKroApplication>* Views = new StageProbe<TKroApplication>(TKroRect { 0, 0, 799, 479 });
+    StageProbe<TKroObject>* Elements = new StageProbe<TKroObject>;
 
     void SetUp() override
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        SetBoardPresent(0, 1);
         StartDevice();
+        // The digital inputs report their state once, in the first pass.
+        RunDeviceTick();
         Registry.RegApplication = Views;
         Registry.RegElementList = Elements;
     }
@@ -196,6 +217,50 @@ TEST_F(RunDeviceTickTest, PendingAlarmMessageAloneDoesNoWork)
     EXPECT_TRUE(Elements->Seen.empty());
     EXPECT_EQ(Event().What, uint32_t(EvAlarmMessage));
     EXPECT_EQ(Event().PassFlags, 0u);
+}
+
+TEST_F(RunDeviceTickTest, ChannelGroupsUpdateInTheirStages)
+{
+    std::vector<std::pair<int, uint32_t>> log;
+    const std::pair<int, HKroGroup*> groups[] = {
+        { 4, Registry.RegHwGroup4 }, { 1, Registry.RegHwGroup1 }, { 5, Registry.RegHwGroup5 },
+        { 6, Registry.RegHwGroup6 }, { 10, Registry.RegHwGroup10 }, { 9, Registry.RegHwGroup9 },
+        { 8, Registry.RegHwGroup8 }, { 2, Registry.RegHwGroup2 }, { 3, Registry.RegHwGroup3 },
+        { 7, Registry.RegHwGroup7 }, { 11, Registry.RegHwGroup11 },
+    };
+    for (const auto& [id, group] : groups)
+        group->Add(new ChannelProbe(id, log));
+    Elements->Action = [&](TKroEvent&) { log.emplace_back(-1, 0); };
+
+    RunDeviceTick();
+    EXPECT_EQ(log, (std::vector<std::pair<int, uint32_t>> { { 4, 0 }, { 1, 0 } }))
+        << "an idle pass updates only groups 4 and 1";
+
+    log.clear();
+    Event().What |= EvOutputChanged;
+    TickPass();
+    std::vector<int> order;
+    for (const auto& entry : log)
+        order.push_back(entry.first);
+    EXPECT_EQ(order, (std::vector<int> { 4, 1, 5, 6, 10, 9, -1, 8, 2 }));
+    EXPECT_EQ(log[0].second & EvTick, 0u) << "group 4 runs before the tick is taken";
+    EXPECT_EQ(log[2].second & EvTick, uint32_t(EvTick));
+    EXPECT_EQ(log[7].second & EvOutputChanged, uint32_t(EvOutputChanged));
+    EXPECT_EQ(log[8].second & EvOutputChanged, 0u) << "the relays start from a cleared output change";
+}
+
+TEST_F(RunDeviceTickTest, RelayChangeKeepsTheNextPassBusy)
+{
+    HKroHardware* out1 = Registry.RegHwGroup2->FirstChannel();
+    ASSERT_NE(out1, nullptr);
+    out1->On();
+    TickPass();
+    EXPECT_EQ(ReadRelay(1), 1);
+    EXPECT_EQ(Event().What & EvOutputChanged, uint32_t(EvOutputChanged));
+    size_t seen = Views->Seen.size();
+    RunDeviceTick();
+    EXPECT_EQ(Views->Seen.size(), seen + 1) << "the output change makes the next pass dispatch";
+    EXPECT_EQ(Event().What & EvOutputChanged, 0u);
 }
 
 TEST_F(RunDeviceTickTest, HaltedDeviceRunsNoPass)

@@ -2,11 +2,14 @@
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
+#include "gui/TKroScreen.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,23 @@ TEST_F(StartDeviceTest, FillsEventRecordAndCellStoreAndClearsTheTick)
     EXPECT_EQ(reinterpret_cast<uint8_t*>(cell), GetBatteryRam());
 }
 
+TEST_F(StartDeviceTest, TheViewTreeRootSpansTheScreen)
+{
+    std::vector<std::string> journal;
+    Registry.RegScreen = new ProgressScreen(journal);
+    StartDevice();
+    ASSERT_NE(Registry.RegApplication, nullptr);
+    EXPECT_EQ(Registry.RegApplication->Bounds(), (TKroRect { 0, 0, 799, 479 }));
+    EXPECT_EQ(Registry.RegApplication->Owner, nullptr);
+    EXPECT_FALSE(Registry.RegApplication->State & VsSelectable);
+}
+
+TEST_F(StartDeviceTest, WithoutAScreenThereIsNoViewTree)
+{
+    StartDevice();
+    EXPECT_EQ(Registry.RegApplication, nullptr);
+}
+
 TEST_F(StartDeviceTest, LargeModelsGetTheirIdentityAndPanel)
 {
     struct Case {
@@ -109,6 +129,18 @@ TEST_F(StartDeviceTest, LargeModelsGetTheirIdentityAndPanel)
         EXPECT_EQ(dynamic_cast<TKroTFT*>(Registry.RegScreen) != nullptr, c.Panel) << c.Model;
     }
     SetModelCode(Model7800);
+}
+
+TEST_F(StartDeviceTest, CreatesBothSerialPortsEmpty)
+{
+    StartDevice();
+    ASSERT_NE(Registry.RegPortRs485, nullptr);
+    ASSERT_NE(Registry.RegPortRs232, nullptr);
+    EXPECT_NE(dynamic_cast<HKroComPortRS485*>(Registry.RegPortRs485), nullptr);
+    EXPECT_NE(dynamic_cast<HKroComPortRS232*>(Registry.RegPortRs232), nullptr);
+    EXPECT_EQ(Registry.RegPortRs485->TxCount(), 0u);
+    EXPECT_EQ(Registry.RegPortRs232->RxCount(), 0u);
+    EXPECT_EQ(Registry.RegPortRs232->Busy, 0u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 """Writes the device's image file, data/FlashDrive/c_images.bmx, from the text
 art below.
 
-    python3 tools/images/make_images.py > data/FlashDrive/c_images.bmx
+    python3 tools/images/MakeImages.py > data/FlashDrive/c_images.bmx
 
 Each picture is drawn with one character per pixel (legend in COLOURS); 'X'
 in a template is the fill colour of the variant. Every section of the file:
@@ -257,9 +257,9 @@ IMAGES = [
 def section(name, comment, kind, art):
     width = len(art[0])
     if width % 4 or any(len(row) != width for row in art):
-        sys.exit(f"make_images: {name}: rows must be equally long, a multiple of 4")
+        sys.exit(f"MakeImages: {name}: rows must be equally long, a multiple of 4")
     if kind != 1 and len(art) % 4:
-        sys.exit(f"make_images: {name}: kinds 2 and 4 need a height divisible by 4")
+        sys.exit(f"MakeImages: {name}: kinds 2 and 4 need a height divisible by 4")
     lines = [f"[{name}]", f"{name}: {comment}", str(kind), str(width // 4), str(len(art))]
     for row in art:
         digits = "".join("%X" % COLOURS[c] for c in row)

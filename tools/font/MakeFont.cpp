@@ -1,7 +1,9 @@
 // Writes the device's font file from a fixed-width X11 bitmap font.
 //
-//   g++ -std=c++20 -O2 make_font.cpp $(pkg-config --cflags --libs freetype2) -o make_font
-//   ./make_font /usr/share/fonts/X11/misc/8x13.pcf.gz > ../../data/FlashDrive/c_europe_7800.asc
+//   c++ -std=c++20 -O2 -o /tmp/MakeFont tools/font/MakeFont.cpp $(pkg-config --cflags --libs freetype2)
+//   /tmp/MakeFont /usr/share/fonts/X11/misc/8x13.pcf.gz > data/FlashDrive/c_europe_7800.asc
+//
+// Needs the Debian packages libfreetype-dev and xfonts-base.
 //
 // The source is the 8 x 13 "fixed" font of the misc-misc collection (Debian
 // package xfonts-base), which is in the public domain. The device's character
@@ -38,6 +40,8 @@ constexpr unsigned WindowsAdditions[32] = {
 
 unsigned CharacterOf(int code)
 {
+    if (code == 0x7F)
+        return 0; // delete, a control code: blank
     if (code == 0xFA)
         return '%';
     if (code == 0xFD)
@@ -52,14 +56,14 @@ unsigned CharacterOf(int code)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_font FONT.pcf.gz\n");
+        std::fprintf(stderr, "usage: MakeFont FONT.pcf.gz\n");
         return 2;
     }
     FT_Library library;
     FT_Face face;
     if (FT_Init_FreeType(&library) || FT_New_Face(library, argv[1], 0, &face) || face->num_fixed_sizes < 1
         || FT_Select_Size(face, 0) || FT_Select_Charmap(face, FT_ENCODING_UNICODE)) {
-        std::fprintf(stderr, "make_font: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "MakeFont: cannot read %s\n", argv[1]);
         return 1;
     }
     const int ascent = int(face->size->metrics.ascender >> 6);
@@ -81,14 +85,14 @@ int main(int argc, char** argv)
                     if (!(bitmap.buffer[y * bitmap.pitch + x / 8] & (0x80 >> (x % 8))))
                         continue;
                     if (row < 0 || row >= Height || column < 0 || column >= Width) {
-                        std::fprintf(stderr, "make_font: code %d does not fit the cell\n", code);
+                        std::fprintf(stderr, "MakeFont: code %d does not fit the cell\n", code);
                         return 1;
                     }
                     rows[row] |= 0x80 >> column;
                 }
             }
         } else if (character) {
-            std::fprintf(stderr, "make_font: the font has no glyph for code %d\n", code);
+            std::fprintf(stderr, "MakeFont: the font has no glyph for code %d\n", code);
         }
         for (int r = 0; r < Height; ++r)
             std::printf("%02X%c", rows[r], r + 1 < Height ? ' ' : '\n');

@@ -1,0 +1,6 @@
+#include "FTextGroup.h"
+
+FTextGroup::FTextGroup(const char* header)
+    : HeaderText(header)
+{
+}

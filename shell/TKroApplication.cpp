@@ -1,0 +1,6 @@
+#include "TKroApplication.h"
+
+TKroApplication::TKroApplication(TKroRect bounds)
+    : TKroGroup(bounds)
+{
+}
