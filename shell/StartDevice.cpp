@@ -9,8 +9,9 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
+#include "gui/TKroFileBmx.h"
+#include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
-#include "gui/TKroScreen.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
@@ -57,8 +58,13 @@ void ClearTickAndCheckBoardSet()
 // Step 2.
 void CreateEventRecord() { Registry.RegEvent = new TKroEvent; }
 
-// Step 3.
-void LoadFontFile() {}
+// Step 3. The font stays in the registry entries the reader filled.
+void LoadFontFile()
+{
+    TKroFileFont reader;
+    if (reader.Load() != 0)
+        StartFlags |= StartFontFailed;
+}
 
 // Step 4. The single elements are filled later by the element factory.
 void EmptySingleElementEntries()
@@ -131,8 +137,13 @@ void LoadLanguageFile()
         StartFlags |= StartLanguageFailed;
 }
 
-// Step 14.
-void LoadImageFile() {}
+// Step 14. The images stay in the scheme's image slots.
+void LoadImageFile()
+{
+    TKroFileBmx reader;
+    if (reader.Load() != 0)
+        StartFlags |= StartImageFailed;
+}
 
 // Step 15.
 void LoadSchemeFile() {}
