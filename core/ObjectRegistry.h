@@ -11,7 +11,13 @@ class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 class HKroCircuitBoardList;
+class HKroComPort;
+class DClock;
 class TKroSecretSeal;
+class DLanguage;
+class DSecurityCodes;
+class DServiceNumber;
+class DAlias;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -24,8 +30,8 @@ struct ObjectRegistry {
         int32_t X1, Y1, X2, Y2;
     } DefaultBounds {0, 0, 0, 0};
 
-    TKroObject* RegPortRs232 = nullptr;
-    TKroObject* RegPortRs485 = nullptr;
+    HKroComPort* RegPortRs232 = nullptr;
+    HKroComPort* RegPortRs485 = nullptr;
 
     uint32_t RegFontHeight = 0;
     uint32_t RegFontWidth = 0;
@@ -64,11 +70,11 @@ struct ObjectRegistry {
     TKroObject* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
-    TKroObject* RegLanguage = nullptr;
-    TKroObject* RegSecurityCodes = nullptr;
-    TKroObject* RegServiceNumber = nullptr;
-    TKroObject* RegClock = nullptr;
-    TKroObject* RegAlias = nullptr;
+    DLanguage* RegLanguage = nullptr;
+    DSecurityCodes* RegSecurityCodes = nullptr;
+    DServiceNumber* RegServiceNumber = nullptr;
+    DClock* RegClock = nullptr;
+    DAlias* RegAlias = nullptr;
 
     TKroObject* RegAlarmLcd = nullptr;
     TKroObject* RegRoUnit = nullptr;

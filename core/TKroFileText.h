@@ -85,7 +85,8 @@ public:
     // 0 loaded, 1 the file does not open or does not fit into the data
     // buffer, TextFileCloseFailed it does not close.
     virtual uint32_t Load();
-    // Appends a line item that points at the text (not copied).
+    // Appends a line item that points at the text (not copied). Not
+    // virtual: Load adds plain items whatever a subclass's own AddLine does.
     void AddLine(const char* text);
     // Writes the text to the open file: 0 written, 1 failed.
     int WriteText(const char* text);

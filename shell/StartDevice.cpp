@@ -1,18 +1,28 @@
 #include "StartDevice.h"
 
+#include "DLanguage.h"
 #include "TKroApplication.h"
+#include "core/DefaultLanguageTable.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFactoryConfig.h"
+#include "core/TKroFileLanguage.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
+#include "gui/TKroScreen.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "service/DAlias.h"
+#include "service/DSecurityCodes.h"
+#include "service/DServiceNumber.h"
 
 #include <sodium.h>
+
+#include <cstring>
 
 uint32_t StartFlags = 0;
 bool DeviceHalted = false;
@@ -59,7 +69,11 @@ void EmptySingleElementEntries()
 }
 
 // Step 5.
-void CreateSerialPorts() {}
+void CreateSerialPorts()
+{
+    Registry.RegPortRs485 = new HKroComPortRS485;
+    Registry.RegPortRs232 = new HKroComPortRS232;
+}
 
 // Step 6.
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
@@ -77,9 +91,9 @@ void ReadFactoryConfiguration()
         FactoryMasterCode = config.MasterCode;
         FactoryDefaultCode = config.DefaultCode;
     } else {
-        sodium_init();
+        // A negative code (no random source at all) matches no entry.
         FactoryMasterCode = 0;
-        FactoryDefaultCode = static_cast<int32_t>(1000 + randombytes_uniform(9000));
+        FactoryDefaultCode = sodium_init() >= 0 ? static_cast<int32_t>(1000 + randombytes_uniform(9000)) : -1;
     }
     SetSecretSeal(Registry.RegSecretSeal);
 }
@@ -106,10 +120,16 @@ void CreateElementListAndSystemManager() {}
 bool LoadSettingsFile() { return true; }
 
 // Step 12.
-void LoadLanguageRecord() {}
+void LoadLanguageRecord() { Registry.RegLanguage = new DLanguage; }
 
-// Step 13.
-void LoadLanguageFile() {}
+// Step 13. The language file named by the language choice; the built-in
+// table stands in for a file that is missing or not this product's.
+void LoadLanguageFile()
+{
+    Registry.RegLanguageFile = new TKroFileLanguage(Registry.RegLanguage->File, "QTX", "1000", DefaultLanguageTable);
+    if (Registry.RegLanguageFile->Load() != 0)
+        StartFlags |= StartLanguageFailed;
+}
 
 // Step 14.
 void LoadImageFile() {}
@@ -118,7 +138,12 @@ void LoadImageFile() {}
 void LoadSchemeFile() {}
 
 // Step 16.
-void CreatePersistentRecords() {}
+void CreatePersistentRecords()
+{
+    Registry.RegSecurityCodes = new DSecurityCodes(FactoryMasterCode, FactoryDefaultCode);
+    Registry.RegServiceNumber = new DServiceNumber;
+    Registry.RegAlias = new DAlias;
+}
 
 // Step 17.
 void RegisterPersistentRecords() {}
@@ -126,8 +151,12 @@ void RegisterPersistentRecords() {}
 // Step 18.
 void InitialiseSettings() {}
 
-// Step 19.
-void InitialiseSettingsUsers() {}
+// Step 19. The network layer takes the internet password from its own copy.
+void InitialiseSettingsUsers()
+{
+    std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
+        sizeof Registry.RegInternetPassword - 1);
+}
 
 // Step 20.
 void LinkSchemeItems() {}

@@ -2,6 +2,8 @@
 #include "core/TKroEvent.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
+#include "gui/TKroScreen.h"
+#include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
@@ -127,6 +129,18 @@ TEST_F(StartDeviceTest, LargeModelsGetTheirIdentityAndPanel)
         EXPECT_EQ(dynamic_cast<TKroTFT*>(Registry.RegScreen) != nullptr, c.Panel) << c.Model;
     }
     SetModelCode(Model7800);
+}
+
+TEST_F(StartDeviceTest, CreatesBothSerialPortsEmpty)
+{
+    StartDevice();
+    ASSERT_NE(Registry.RegPortRs485, nullptr);
+    ASSERT_NE(Registry.RegPortRs232, nullptr);
+    EXPECT_NE(dynamic_cast<HKroComPortRS485*>(Registry.RegPortRs485), nullptr);
+    EXPECT_NE(dynamic_cast<HKroComPortRS232*>(Registry.RegPortRs232), nullptr);
+    EXPECT_EQ(Registry.RegPortRs485->TxCount(), 0u);
+    EXPECT_EQ(Registry.RegPortRs232->RxCount(), 0u);
+    EXPECT_EQ(Registry.RegPortRs232->Busy, 0u);
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "HKroStream.h"
+
+#include <cstdint>
+
+// A serial port: outgoing text goes through a transmit ring (line feeds sent
+// as CR LF), incoming bytes wait in a receive ring until a whole line has
+// come. The port hardware is reached only through the four hooks; the host
+// has no port hardware, so there the hooks do nothing, written bytes stay in
+// the ring and nothing is received.
+//
+// Each count is written by one side only: the device writes TxWrite and
+// RxRead, the hardware TxRead and RxWrite; the device sets Busy and the
+// hardware clears it when its ring is empty.
+class HKroComPort : public HKroStream {
+public:
+    static constexpr uint32_t TxSize = 2048;
+    static constexpr uint32_t RxSize = 512;
+
+    // Puts the text up to its end or up to and including its first line
+    // feed; -1 as soon as a byte is refused, else 0.
+    int Write(const char* text) override;
+    // Takes one whole waiting line (ended by CR, LF or a pair of them, with
+    // backspace and delete applied); 0 when a line was delivered, -1 when
+    // none is complete yet.
+    int ReadLine(char* buffer, int size) override;
+
+    virtual void InitPort();
+    virtual void StartTransmit();
+    virtual void ReservedHook();
+    virtual void SendByte(uint8_t byte);
+
+    // A carriage return is dropped, a line feed sent as CR LF.
+    int PutChar(char c);
+    // -1 when the transmit ring is full; a byte for an idle port starts the
+    // transmission and goes straight to the hardware.
+    int PutByte(uint8_t byte);
+    // The oldest waiting byte (0 when none), taken unless peek is set.
+    uint8_t GetByte(bool peek);
+
+    uint32_t TxCount() const { return (TxWrite - TxRead) % TxSize; }
+    uint32_t RxCount() const { return (RxWrite - RxRead) % RxSize; }
+
+    uint32_t TxWrite = 0;
+    uint32_t TxRead = 0;
+    uint8_t TxRing[TxSize] = {};
+    uint32_t RxWrite = 0;
+    uint32_t RxRead = 0;
+    uint8_t RxRing[RxSize] = {};
+    uint32_t Busy = 0;
+};
+
+class HKroComPortRS232 : public HKroComPort {
+public:
+    HKroComPortRS232();
+
+    void InitPort() override;
+    void StartTransmit() override;
+    void ReservedHook() override;
+    void SendByte(uint8_t byte) override;
+};
+
+class HKroComPortRS485 : public HKroComPort {
+public:
+    HKroComPortRS485();
+
+    void InitPort() override;
+    void StartTransmit() override;
+    void ReservedHook() override;
+    void SendByte(uint8_t byte) override;
+};

@@ -1,0 +1,222 @@
+#include "core/ObjectRegistry.h"
+#include "core/TKroTarget.h"
+#include "hardware/HKroSMTP_Port.h"
+#include "hardware/HKroStreamDisk.h"
+#include "hardware/HKroStreamMMC.h"
+#include "support/TestDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr const char* RamDrive = "SimDrives\\RAMDrive";
+constexpr const char* RamHost = "Simulator/SimDrives/RAMDrive/";
+
+class StreamDiskTest : public ::testing::Test {
+protected:
+    TestDataRoot Root;
+    HKroStreamDisk Disk { RamDrive };
+};
+
+TEST_F(StreamDiskTest, FirstPathIsPresetAndNamesGoBelowTheBaseFolder)
+{
+    EXPECT_STREQ(Disk.FirstPath(), "DMP");
+    EXPECT_EQ(Disk.SetName("\\log.txt"), 0);
+    Disk.SetName2("\\second.txt");
+    EXPECT_STREQ(Disk.FirstPath(), "SimDrives\\RAMDrive\\log.txt");
+    EXPECT_STREQ(Disk.SecondPath(), "SimDrives\\RAMDrive\\second.txt");
+}
+
+TEST_F(StreamDiskTest, WritesAppendToTheirFiles)
+{
+    Disk.SetName("\\one.txt");
+    Disk.SetName2("\\two.txt");
+    EXPECT_EQ(Disk.Write("a"), 0);
+    EXPECT_EQ(Disk.WriteLine("b"), 0);
+    EXPECT_EQ(Disk.WriteLine2("c"), 0);
+    EXPECT_EQ(Disk.WriteLine("d"), 0);
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + "one.txt"), "ab\nd\n");
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + "two.txt"), "c\n");
+    EXPECT_EQ(Disk.Status, StreamOk);
+}
+
+TEST_F(StreamDiskTest, FailedAppendIsAStatusAndTheNextGoodOneClearsIt)
+{
+    Disk.SetName("\\missing\\folder\\x.txt");
+    EXPECT_EQ(Disk.WriteLine("x"), 1);
+    EXPECT_EQ(Disk.Status, StreamWriteFailed);
+    Disk.SetName("\\x.txt");
+    EXPECT_EQ(Disk.WriteLine("x"), 0);
+    EXPECT_EQ(Disk.Status, StreamOk);
+}
+
+TEST_F(StreamDiskTest, ExistsAndDelete)
+{
+    EXPECT_EQ(Disk.Exists("\\e.txt"), 0);
+    Root.WriteFile(std::string(RamHost) + "e.txt", "1\n");
+    EXPECT_EQ(Disk.Exists("\\e.txt"), 1);
+    Disk.SetName("\\e.txt");
+    Disk.Delete();
+    EXPECT_FALSE(Root.Exists(std::string(RamHost) + "e.txt"));
+
+    Root.WriteFile(std::string(RamHost) + "f.txt", "1\n");
+    Disk.SetName2("\\f.txt");
+    Disk.Delete2();
+    EXPECT_FALSE(Root.Exists(std::string(RamHost) + "f.txt"));
+}
+
+TEST_F(StreamDiskTest, CopyBackCopiesTheSecondFileOverTheFirst)
+{
+    Root.WriteFile(std::string(RamHost) + "first.txt", "old\n");
+    Root.WriteFile(std::string(RamHost) + "second.txt", "new\nlines\n");
+    Disk.SetName("\\first.txt");
+    Disk.SetName2("\\second.txt");
+    Disk.CopyBack();
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + "first.txt"), "new\nlines\n");
+}
+
+struct FilterCase {
+    const char* Name;
+    const char* Prefix;
+    std::string Expected;
+};
+
+class CopyFilteredTest : public StreamDiskTest, public ::testing::WithParamInterface<FilterCase> {};
+
+const std::string FilterSource = "Alpha\nbeta A\nAnother\n\ngamma\r\n" + std::string(2000, 'A') + "\nlast\n";
+
+TEST_P(CopyFilteredTest, KeepsTheLinesThatDoNotBeginWithThePrefix)
+{
+    Root.WriteFile(std::string(RamHost) + "src.txt", FilterSource);
+    Disk.SetName("\\src.txt");
+    Disk.SetName2("\\dst.txt");
+    EXPECT_EQ(Disk.CopyFiltered(GetParam().Prefix), 0);
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + "dst.txt"), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, CopyFilteredTest,
+    ::testing::Values(FilterCase { "OneLetter", "A", "beta A\n\ngamma\r\nlast\n" },
+        FilterCase { "Word", "An", "Alpha\nbeta A\n\ngamma\r\n" + std::string(2000, 'A') + "\nlast\n" },
+        // A line longer than one read keeps or drops all of its pieces.
+        FilterCase { "LongLineKept", "g", "Alpha\nbeta A\nAnother\n\n" + std::string(2000, 'A') + "\nlast\n" },
+        FilterCase { "EmptyPrefixCopiesAll", "", FilterSource }),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StreamDiskTest, CopyFilteredOfAMissingSourceLeavesAnEmptyCopy)
+{
+    Root.WriteFile(std::string(RamHost) + "dst.txt", "stale\n");
+    Disk.SetName("\\none.txt");
+    Disk.SetName2("\\dst.txt");
+    EXPECT_EQ(Disk.CopyFiltered("A"), -1);
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + "dst.txt"), "");
+
+    Disk.SetName2("\\no\\such\\dst.txt");
+    EXPECT_EQ(Disk.CopyFiltered("A"), -1);
+}
+
+TEST_F(StreamDiskTest, FileDateOfAnExistingAndAMissingFile)
+{
+    Root.WriteFile(std::string(RamHost) + "d.txt", "x");
+    int year = -1, month = -1, day = -1;
+    EXPECT_EQ(Disk.GetFileDate("\\d.txt", &year, &month, &day), 0);
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    EXPECT_EQ(year, local.tm_year + 1900);
+    EXPECT_GE(month, 1);
+    EXPECT_LE(month, 12);
+    EXPECT_GE(day, 1);
+
+    year = month = day = -7;
+    EXPECT_EQ(Disk.GetFileDate("\\gone.txt", &year, &month, &day), 1);
+    EXPECT_EQ(year, -7);
+    EXPECT_EQ(month, -7);
+    EXPECT_EQ(day, -7);
+}
+
+// A medium that has gone.
+class AbsentDisk : public HKroStreamDisk {
+public:
+    using HKroStreamDisk::HKroStreamDisk;
+    int IsPresent() override { return 0; }
+};
+
+TEST_F(StreamDiskTest, MissingMediumGivesStatus4AndWritesNothing)
+{
+    AbsentDisk absent(RamDrive);
+    absent.SetName("\\absent.txt");
+    EXPECT_EQ(absent.Check(), StreamNoMedium);
+    EXPECT_EQ(absent.WriteLine("x"), int(StreamNoMedium));
+    EXPECT_EQ(absent.Status, StreamNoMedium);
+    EXPECT_FALSE(Root.Exists(std::string(RamHost) + "absent.txt"));
+    EXPECT_EQ(Disk.Check(), StreamOk);
+}
+
+class StreamMmcTest : public ::testing::Test {
+protected:
+    StreamMmcTest() { Registry.RegTarget = &Target; }
+    ~StreamMmcTest() override { Registry.RegTarget = nullptr; }
+
+    TestDataRoot Root;
+    TKroTarget Target { "QTX7800", "qtx7800" };
+    HKroStreamMMC Card { "SimDrives\\SD_Card" };
+};
+
+TEST_F(StreamMmcTest, IsTheMediumThatKeepsFiles)
+{
+    EXPECT_EQ(Card.KeepsFiles(), 1);
+    EXPECT_EQ(Card.IsPresent(), 1);
+    EXPECT_EQ(Card.IsWritable(), 1);
+    HKroStreamDisk disk("SimDrives\\RAMDrive");
+    EXPECT_EQ(disk.KeepsFiles(), 0);
+}
+
+TEST_F(StreamMmcTest, SoftwareFoldersOnTheCardAreItsStatus)
+{
+    Card.SetName("\\t.txt");
+    EXPECT_EQ(Card.WriteLine("x"), 0);
+
+    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/SOFTWARE/OEM/readme.txt", "");
+    EXPECT_EQ(Card.Check(), StreamOemSoftware);
+
+    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/SOFTWARE/ORIGINAL/readme.txt", "");
+    EXPECT_EQ(Card.WriteLine("y"), int(StreamOriginalSoftware));
+    EXPECT_EQ(Card.WriteLine("z"), int(StreamOriginalSoftware));
+    EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/SD_Card/t.txt"), "x\ny\nz\n");
+}
+
+// A mail client that writes down what it is handed.
+class RecordingMailPort : public HKroSMTP_Port {
+public:
+    using HKroSMTP_Port::HKroSMTP_Port;
+    int Write(const char* text) override
+    {
+        Handed.push_back(text);
+        return HKroSMTP_Port::Write(text);
+    }
+    std::vector<std::string> Handed;
+};
+
+int NoMail(void*, const char*) { return 0; }
+
+TEST(SmtpPortTest, DisabledPortSwallowsLinesEnabledHandsThemOverInOnePiece)
+{
+    int context = 0;
+    RecordingMailPort port(NoMail, &context, "alarm");
+    EXPECT_EQ(port.MailCallback(), &NoMail);
+    EXPECT_EQ(port.MailContext(), &context);
+    EXPECT_STREQ(port.MailText(), "alarm");
+
+    EXPECT_EQ(port.WriteLine("first"), 0);
+    EXPECT_TRUE(port.Handed.empty());
+
+    port.Enable();
+    EXPECT_EQ(port.WriteLine("second"), 0);
+    EXPECT_EQ(port.Handed, (std::vector<std::string> { "second\n" }));
+    port.Send();
+}
+
+} // namespace
