@@ -10,6 +10,7 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
+#include "gui/SchemeImages.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HardwareTree.h"
 #include "hardware/DClock.h"
@@ -55,6 +56,8 @@ void ReleaseDevice()
     delete Registry.RegPortRs485;
     delete Registry.RegEvent;
     delete Registry.RegScreen;
+    delete[] Registry.RegFontGlyphStore;
+    ReleaseSchemeImages();
     delete Registry.RegTarget;
     if (SecretSeal() == Registry.RegSecretSeal)
         SetSecretSeal(nullptr);

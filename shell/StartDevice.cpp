@@ -10,6 +10,8 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
+#include "gui/TKroFileBmx.h"
+#include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
 #include "hardware/DClock.h"
@@ -59,8 +61,13 @@ void ClearTickAndCheckBoardSet()
 // Step 2.
 void CreateEventRecord() { Registry.RegEvent = new TKroEvent; }
 
-// Step 3.
-void LoadFontFile() {}
+// Step 3. The font stays in the registry entries the reader filled.
+void LoadFontFile()
+{
+    TKroFileFont reader;
+    if (reader.Load() != 0)
+        StartFlags |= StartFontFailed;
+}
 
 // Step 4. The single elements are filled later by the element factory.
 void EmptySingleElementEntries()
@@ -146,8 +153,13 @@ void LoadLanguageFile()
         StartFlags |= StartLanguageFailed;
 }
 
-// Step 14.
-void LoadImageFile() {}
+// Step 14. The images stay in the scheme's image slots.
+void LoadImageFile()
+{
+    TKroFileBmx reader;
+    if (reader.Load() != 0)
+        StartFlags |= StartImageFailed;
+}
 
 // Step 15.
 void LoadSchemeFile() {}

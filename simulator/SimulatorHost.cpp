@@ -10,6 +10,7 @@
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
 
 #include <cstdio>
 #include <cstring>
@@ -140,7 +141,13 @@ void SimulatorHost::SetDigitalInput(int input, bool open)
     RefreshHostOutputs();
 }
 
-void SimulatorHost::RefreshHostOutputs() { RecomputeBacklightMask(); }
+// A changed back-light mask redraws the whole application at once, so the
+// display dims or brightens with it.
+void SimulatorHost::RefreshHostOutputs()
+{
+    if (RecomputeBacklightMask() && Registry.RegApplication)
+        Registry.RegApplication->Draw();
+}
 
 int SimulatorHost::SaveScreenshot(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {

@@ -22,11 +22,13 @@ class HeadlessTest : public ::testing::Test {
 protected:
     TestDataRoot Root;
 
-    RunResult Run(const std::string& script, const std::string& options = "")
+    RunResult Run(const std::string& script, const std::string& options = "", const TestDataRoot* root = nullptr)
     {
-        const std::string scriptPath = Root.HostPath("script.txt");
+        if (!root)
+            root = &Root;
+        const std::string scriptPath = root->HostPath("script.txt");
         std::ofstream(scriptPath) << script;
-        const std::string command = std::string(RO_HEADLESS) + " --root '" + Root.Path() + "' --script '"
+        const std::string command = std::string(RO_HEADLESS) + " --root '" + root->Path() + "' --script '"
             + scriptPath + "' " + options + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         RunResult result { -1, {} };
@@ -112,6 +114,37 @@ TEST_F(HeadlessTest, ScreenshotWritesTheWholeDisplay)
     ASSERT_EQ(bytes.size(), 118u + 400 * 480);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(Run("screenshot\n").Output, "line 1: screenshot wants FILE\n");
+}
+
+TEST_F(HeadlessTest, FontAndImageFilesSetTheirStartFlags)
+{
+    enum Change { Keep, Remove, Spoil };
+    struct Case {
+        Change Font;
+        Change Images;
+        unsigned Flags;
+    } cases[] = {
+        { Keep, Keep, 0 },
+        { Remove, Keep, 1 },
+        { Keep, Remove, 4 },
+        { Spoil, Spoil, 5 },
+        { Remove, Spoil, 5 },
+    };
+    for (const Case& c : cases) {
+        TestDataRoot root;
+        const std::pair<const char*, Change> files[] = { { "FlashDrive/c_europe_7800.asc", c.Font },
+            { "FlashDrive/c_images.bmx", c.Images } };
+        for (const auto& [file, change] : files) {
+            if (change == Remove)
+                std::remove(root.HostPath(file).c_str());
+            else if (change == Spoil)
+                root.WriteFile(file, "header\n[Sensor]\ncomment\n1\n9\n1\nFFFF\n");
+        }
+        RunResult result = Run("print startflags\n", "", &root);
+        unsigned flags = 0;
+        EXPECT_EQ(std::sscanf(result.Output.c_str(), "startflags %u", &flags), 1) << result.Output;
+        EXPECT_EQ(flags & 5u, c.Flags) << c.Font << " " << c.Images;
+    }
 }
 
 TEST_F(HeadlessTest, UnknownOptionIsAUsageError)

@@ -3,6 +3,7 @@
 #include "gui/TKroScreen.h"
 #include "hardware/HardwareAccess.h"
 #include "shell/ReleaseDevice.h"
+#include "shell/TKroApplication.h"
 #include "simulator/HostDisplay.h"
 #include "simulator/SimulatorHost.h"
 #include "support/TestDataRoot.h"
@@ -67,17 +68,39 @@ protected:
     void TearDown() override { ReleaseDevice(); }
 };
 
+// Counts how often the application draws it.
+class CountingView : public TKroView {
+public:
+    explicit CountingView(int& draws)
+        : TKroView(TKroRect(0, 0, 10, 10))
+        , Draws(draws)
+    {
+    }
+    void Draw() override { ++Draws; }
+
+private:
+    int& Draws;
+};
+
 TEST_F(HostDisplayTest, TheOutputRefreshFollowsTheBacklightLevel)
 {
     Host.PresetHardware(Model7800);
     Host.StartDevice();
+    ASSERT_NE(Registry.RegApplication, nullptr);
+    int draws = 0;
+    Registry.RegApplication->Insert(new CountingView(draws));
+    const int before = draws;
     EXPECT_EQ(BacklightColourMask, 0xFFFFFFFFu);
     WriteBacklightLevel(10);
     Host.Tick();
     EXPECT_EQ(BacklightColourMask, 0x05050505u);
+    EXPECT_EQ(draws - before, 1);
+    Host.Tick(); // no change, no redraw
+    EXPECT_EQ(draws - before, 1);
     WriteBacklightLevel(100);
     Host.Touch(5, 5, 1);
     EXPECT_EQ(BacklightColourMask, 0xFFFFFFFFu);
+    EXPECT_EQ(draws - before, 2);
 }
 
 TEST_F(HostDisplayTest, ScreenshotsAreNumberedFromZero)
