@@ -2,6 +2,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroObject.h"
+#include "core/TKroTarget.h"
 #include "hardware/DClock.h"
 #include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
@@ -10,6 +11,7 @@
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
+#include "support/TestDataRoot.h"
 #include "shell/TKroApplication.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,7 @@ public:
 
 class RunDeviceTickTest : public ::testing::Test {
 protected:
+    TestDataRoot Root;
     StageProbe<TKroApplication>* Views = new StageProbe<TKroApplication>(TKroRect { 0, 0, 799, 479 });
     StageProbe<TKroObject>* Elements = new StageProbe<TKroObject>;
 
@@ -61,7 +64,9 @@ protected:
         SetModelCode(Model7800);
         ResetHardwareRegisters();
         SetBoardPresent(0, 1);
+        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
         StartDevice();
+        ASSERT_FALSE(DeviceHalted);
         // The digital inputs report their state once, in the first pass.
         RunDeviceTick();
         Registry.RegApplication = Views;
