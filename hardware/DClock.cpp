@@ -79,8 +79,8 @@ const char* DClock::StoredDateText()
 
 const char* DClock::FormatTime(int32_t hour, int32_t minute)
 {
-    // Negative values (a battery RAM never written) are as unknown as too
-    // large ones.
+    // Negative values (garbage in the battery-RAM words) are as unknown as
+    // too large ones, and keep the text within its buffer.
     if (hour > 24 || minute > 59 || hour < 0 || minute < 0) {
         std::strcpy(TimeBuffer, "uu:uu");
         return TimeBuffer;
