@@ -11,6 +11,7 @@ class TKroApplication;
 class TKroNovRAM;
 class HKroGroup;
 class HKroCircuitBoardList;
+class TKroFileProgram;
 class HKroComPort;
 class DClock;
 class TKroSecretSeal;
@@ -67,7 +68,7 @@ struct ObjectRegistry {
     HKroGroup* RegHwGroups = nullptr;
     TKroObject* RegElementList = nullptr;
     TKroFileLanguage* RegLanguageFile = nullptr;
-    TKroObject* RegProgramFile = nullptr;
+    TKroFileProgram* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;
 
     DLanguage* RegLanguage = nullptr;

@@ -42,14 +42,17 @@ void WriteDecimal(TKroStreamableItem& leaf, HKroStream* stream, uint32_t value)
     leaf.WriteLeaf(stream, text);
 }
 
-// Seals plain and writes the token; without a seal, or when sealing fails,
-// nothing is written and the stream reports a failed write, so a save never
-// passes a secret in the clear or loses it silently.
+// Seals plain and writes the token. Without a seal (no factory
+// configuration) no secret is kept and the line is left out; a seal that
+// fails leaves it out too and makes the stream report a failed write, so a
+// secret is never written in the clear nor lost without notice.
 void WriteSealed(TKroStreamableItem& leaf, HKroStream* stream, const char* plain)
 {
-    char token[ValueTextSize];
     TKroSecretSeal* seal = SecretSeal();
-    if (!seal || !seal->Seal(reinterpret_cast<const unsigned char*>(plain), std::strlen(plain), token, sizeof token)) {
+    if (!seal)
+        return;
+    char token[ValueTextSize];
+    if (!seal->Seal(reinterpret_cast<const unsigned char*>(plain), std::strlen(plain), token, sizeof token)) {
         stream->Status = StreamWriteFailed;
         return;
     }

@@ -43,8 +43,9 @@ private:
 };
 
 // A secret int (the access code): its decimal text is written as a sealed
-// token. Without a seal nothing is written and the stream reports a failed
-// write; a token that does not open leaves the member unchanged.
+// token. Without a seal the line is left out; a seal that fails also makes
+// the stream report a failed write. A token that does not open leaves the
+// member unchanged.
 class TKroStreamableIntScramble : public TKroStreamableItem {
 public:
     TKroStreamableIntScramble(const char* tag, int32_t* value);

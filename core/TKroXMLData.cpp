@@ -10,6 +10,12 @@ TKroXMLData::~TKroXMLData() { delete RootGroup; }
 
 int TKroXMLData::ReadLine(char*, int) { return 0; }
 
+void TKroXMLData::FreeParse()
+{
+    delete RootGroup;
+    RootGroup = nullptr;
+}
+
 void TKroXMLData::Parse()
 {
     delete RootGroup;

@@ -24,6 +24,8 @@ public:
 
     // The root group of the last parse; none before the first.
     TKroXML_Group* Root() const { return RootGroup; }
+    // Frees the parsed items; afterwards there is no root group.
+    void FreeParse();
 
 private:
     void ParseLine(char* line);

@@ -17,6 +17,7 @@ public:
     // Names and values longer than their arrays are cut.
     TKroXML_Item(const char* name, int nameLength, const char* value, int valueLength);
 
+    const char* Name() override { return ItemName; }
     bool IsOpening() const { return Value[0] == OpeningMark && Value[1] == '\0'; }
     bool IsClosing() const { return Value[0] == ClosingMark && Value[1] == '\0'; }
     TKroXML_Item* Next() const { return static_cast<TKroXML_Item*>(Link); }

@@ -1,5 +1,7 @@
 #include "DeviceFile.h"
 
+#include "DeviceWriteCut.h"
+
 #include <cstring>
 #include <filesystem>
 #include <strings.h>
@@ -27,7 +29,108 @@ std::string MatchComponent(const fs::path& folder, const std::string& name)
     return name;
 }
 
+// State of the write-cut seam (DeviceWriteCut.h).
+bool CutArmed = false;
+long CutStep = 0;
+long StepsTaken = 0;
+bool PowerLost = false;
+
+// Takes one write step. Answers 1 when it may be done whole, 0 when it is the
+// cut step (done at most halfway), -1 when the power is already gone.
+int TakeWriteStep()
+{
+    if (!CutArmed)
+        return 1;
+    if (PowerLost)
+        return -1;
+    ++StepsTaken;
+    if (CutStep != 0 && StepsTaken == CutStep) {
+        PowerLost = true;
+        return 0;
+    }
+    return 1;
+}
+
+bool IsWriteMode(const char* mode)
+{
+    return std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+');
+}
+
+// A written file while the seam is armed: every write reaches the host file
+// at once, so what a cut leaves is exactly what was written before it.
+ssize_t CutWrite(void* cookie, const char* bytes, size_t count)
+{
+    FILE* file = static_cast<FILE*>(cookie);
+    int step = TakeWriteStep();
+    if (step < 0)
+        return -1;
+    size_t whole = step ? count : count / 2;
+    size_t written = std::fwrite(bytes, 1, whole, file);
+    std::fflush(file);
+    if (!step || written != count)
+        return -1;
+    return ssize_t(written);
+}
+
+ssize_t CutRead(void* cookie, char* buffer, size_t count)
+{
+    return ssize_t(std::fread(buffer, 1, count, static_cast<FILE*>(cookie)));
+}
+
+int CutSeek(void* cookie, off64_t* offset, int whence)
+{
+    FILE* file = static_cast<FILE*>(cookie);
+    if (fseeko64(file, *offset, whence) != 0)
+        return -1;
+    *offset = ftello64(file);
+    return 0;
+}
+
+int CutClose(void* cookie)
+{
+    int step = TakeWriteStep();
+    int closed = std::fclose(static_cast<FILE*>(cookie));
+    return step > 0 && closed == 0 ? 0 : EOF;
+}
+
+FILE* OpenCounted(const std::string& host, const char* mode)
+{
+    int step = TakeWriteStep();
+    if (step < 0)
+        return nullptr;
+    FILE* file = std::fopen(host.c_str(), mode);
+    if (!file || !step) {
+        if (file)
+            std::fclose(file);
+        return nullptr;
+    }
+    FILE* counted = fopencookie(file, mode, cookie_io_functions_t { CutRead, CutWrite, CutSeek, CutClose });
+    if (!counted) {
+        std::fclose(file);
+        return nullptr;
+    }
+    setvbuf(counted, nullptr, _IONBF, 0);
+    return counted;
+}
+
 } // namespace
+
+void ArmDeviceWriteCut(long cutStep)
+{
+    CutArmed = true;
+    CutStep = cutStep;
+    StepsTaken = 0;
+    PowerLost = false;
+}
+
+void DisarmDeviceWriteCut()
+{
+    CutArmed = false;
+    PowerLost = false;
+}
+
+long DeviceWriteSteps() { return StepsTaken; }
+bool DeviceWriteCutHappened() { return PowerLost; }
 
 void SetDeviceDataRoot(const std::string& root) { DataRoot = root; }
 
@@ -81,13 +184,15 @@ FILE* DeviceFileOpen(const char* devicePath, const char* mode)
     std::error_code error;
     if (fs::is_directory(host, error))
         return nullptr;
+    if (CutArmed && IsWriteMode(mode))
+        return OpenCounted(host, mode);
     return std::fopen(host.c_str(), mode);
 }
 
 int DeviceFileRemove(const char* devicePath)
 {
     std::string host;
-    if (!DeviceHostPath(devicePath, host))
+    if (!DeviceHostPath(devicePath, host) || TakeWriteStep() <= 0)
         return -1;
     return std::remove(host.c_str()) == 0 ? 0 : -1;
 }
@@ -95,7 +200,7 @@ int DeviceFileRemove(const char* devicePath)
 int DeviceFileRename(const char* fromPath, const char* toPath)
 {
     std::string from, to;
-    if (!DeviceHostPath(fromPath, from) || !DeviceHostPath(toPath, to))
+    if (!DeviceHostPath(fromPath, from) || !DeviceHostPath(toPath, to) || TakeWriteStep() <= 0)
         return -1;
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
 }

@@ -5,6 +5,7 @@
 #include "StartDevice.h"
 #include "TKroApplication.h"
 #include "core/ObjectRegistry.h"
+#include "core/TKroFileProgram.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretSeal.h"
@@ -12,20 +13,43 @@
 #include "gui/SchemeImages.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HardwareTree.h"
+#include "hardware/DClock.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/TKroNovRAM.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
 
+#include <initializer_list>
+
+namespace {
+
+void DeleteUnlessRegistered(TKroStreamableItem* record)
+{
+    if (!record)
+        return;
+    if (Registry.RegProgramFile) {
+        for (TKroObject* registered = Registry.RegProgramFile->Records().First; registered;
+             registered = registered->Link) {
+            if (registered == record)
+                return;
+        }
+    }
+    delete record;
+}
+
+} // namespace
+
 void ReleaseDevice()
 {
     delete Registry.RegApplication;
+    // The settings file owns the records registered with it; a start that
+    // stopped before registering leaves them to be deleted here.
+    for (TKroStreamableItem* record : std::initializer_list<TKroStreamableItem*> { Registry.RegLanguage,
+             Registry.RegSecurityCodes, Registry.RegServiceNumber, Registry.RegClock, Registry.RegAlias })
+        DeleteUnlessRegistered(record);
+    delete Registry.RegProgramFile;
     ReleaseHardwareTree();
-    delete Registry.RegLanguage;
-    delete Registry.RegSecurityCodes;
-    delete Registry.RegServiceNumber;
-    delete Registry.RegAlias;
     delete Registry.RegLanguageFile;
     delete Registry.RegNovRam;
     delete Registry.RegPortRs232;

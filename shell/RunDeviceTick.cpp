@@ -7,6 +7,7 @@
 #include "core/TKroEvent.h"
 #include "core/TKroObject.h"
 #include "hardware/HKroGroup.h"
+#include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
 
 PassCounters DevicePassCounters;
@@ -40,6 +41,8 @@ void TakeTick(TKroEvent& event)
     if (++DevicePassCounters.Second >= 10) {
         DevicePassCounters.Second = 0;
         event.TickBits |= TickSecond;
+        if (Registry.RegClock)
+            Registry.RegClock->Store();
     }
     if (++DevicePassCounters.Minute >= 600) {
         DevicePassCounters.Minute = 0;

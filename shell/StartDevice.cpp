@@ -4,6 +4,7 @@
 #include "TKroApplication.h"
 #include "core/DefaultLanguageTable.h"
 #include "core/ObjectRegistry.h"
+#include "core/TKroFileProgram.h"
 #include "core/TKroEvent.h"
 #include "core/TKroFactoryConfig.h"
 #include "core/TKroFileLanguage.h"
@@ -12,6 +13,8 @@
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
+#include "gui/TKroScreen.h"
+#include "hardware/DClock.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
@@ -122,8 +125,21 @@ void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 // Step 10.
 void CreateElementListAndSystemManager() {}
 
-// Step 11. Answers false when the device must halt.
-bool LoadSettingsFile() { return true; }
+// Step 11. Answers false when the device must halt: no source gave usable
+// settings.
+bool LoadSettingsFile()
+{
+    Registry.RegProgramFile = new TKroFileProgram(Registry.RegElementList);
+    uint32_t result = Registry.RegProgramFile->LoadSettings();
+    StartFlags |= result;
+    if (!(result & StartNoSettings))
+        return true;
+    if (Registry.RegScreen) {
+        Registry.RegScreen->ShowMessageBox("System Error", "Undefined Settings", "Reload Software");
+        Registry.RegScreen->Flush();
+    }
+    return false;
+}
 
 // Step 12.
 void LoadLanguageRecord() { Registry.RegLanguage = new DLanguage; }
@@ -156,11 +172,21 @@ void CreatePersistentRecords()
     Registry.RegAlias = new DAlias;
 }
 
-// Step 17.
-void RegisterPersistentRecords() {}
+// Step 17. This order is the order of the records in the settings file and
+// its report; the settings file owns them from here on.
+void RegisterPersistentRecords()
+{
+    TKroFileProgram* file = Registry.RegProgramFile;
+    file->Register(Registry.RegLanguage);
+    file->Register(Registry.RegSecurityCodes);
+    file->Register(Registry.RegServiceNumber);
+    if (Registry.RegClock)
+        file->Register(Registry.RegClock);
+    file->Register(Registry.RegAlias);
+}
 
 // Step 18.
-void InitialiseSettings() {}
+void InitialiseSettings() { Registry.RegProgramFile->Initialise(); }
 
 // Step 19. The network layer takes the internet password from its own copy.
 void InitialiseSettingsUsers()

@@ -1,9 +1,12 @@
+#include "core/TKroSecretBoxSeal.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroStreamableLeaves.h"
 #include "core/TKroXMLData.h"
 #include "hardware/HKroStream.h"
+#include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <cstring>
 #include <functional>
@@ -473,7 +476,7 @@ TEST_F(SecretLeafTest, OverlongOpenedPasswordIsCutToTheBuffer)
     EXPECT_STREQ(Password, "abcdefghijklmno");
 }
 
-TEST_F(SecretLeafTest, WithoutASealNothingIsWrittenOrReadAndTheSaveFails)
+TEST_F(SecretLeafTest, WithoutASealNoSecretIsWrittenOrRead)
 {
     Code = 4711;
     std::strcpy(Password, "secret");
@@ -483,7 +486,7 @@ TEST_F(SecretLeafTest, WithoutASealNothingIsWrittenOrReadAndTheSaveFails)
     TextStream stream;
     Record.Save(&stream);
     EXPECT_EQ(stream.Text, "<r>\n</r>\n");
-    EXPECT_EQ(stream.Status, StreamWriteFailed);
+    EXPECT_EQ(stream.Status, StreamOk);
 
     Code = 1;
     Password[0] = 'x', Password[1] = '\0';
@@ -491,6 +494,59 @@ TEST_F(SecretLeafTest, WithoutASealNothingIsWrittenOrReadAndTheSaveFails)
     Record.Load(parsed.Root());
     EXPECT_EQ(Code, 1);
     EXPECT_STREQ(Password, "x");
+}
+
+// A seal whose sealing fails.
+class BrokenSeal : public FakeSeal {
+public:
+    bool Seal(const unsigned char*, size_t, char*, size_t) override { return false; }
+};
+
+TEST_F(SecretLeafTest, AFailingSealLeavesTheSecretOutAndTheSaveFails)
+{
+    BrokenSeal broken;
+    SetSecretSeal(&broken);
+    Code = 4711;
+    std::strcpy(Password, "secret");
+    TextStream stream;
+    Record.Save(&stream);
+    EXPECT_EQ(stream.Text, "<r>\n</r>\n");
+    EXPECT_EQ(stream.Status, StreamWriteFailed);
+}
+
+TEST(DeviceSealTest, LongestSecretsPassThroughAFileWithinItsLineLimit)
+{
+    TestDataRoot root;
+    ASSERT_GE(sodium_init(), 0);
+    unsigned char key[TKroSecretBoxSeal::KeySize];
+    randombytes_buf(key, sizeof key);
+    TKroSecretBoxSeal seal(key);
+    SetSecretSeal(&seal);
+
+    int32_t code = -1;
+    char password[16] = "123456789012345";
+    TKroStreamable record("r");
+    record.Append(new TKroStreamableIntScramble("code", &code));
+    record.Append(new TKroStreamableStr("pw", password, sizeof password, true));
+
+    TKroXML_File file("SimDrives\\RAMDrive\\sealed.xml");
+    ASSERT_EQ(file.Open("w+"), 0);
+    record.Save(&file);
+    file.Close();
+    EXPECT_EQ(file.Status, StreamOk);
+    std::string text = root.ReadFile("Simulator/SimDrives/RAMDrive/sealed.xml");
+    EXPECT_EQ(text.find("4294967295"), std::string::npos);
+    EXPECT_EQ(text.find("123456789012345"), std::string::npos);
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 98u) << text.substr(start, end - start);
+
+    code = 0;
+    password[0] = '\0';
+    file.Load();
+    record.Load(file.Root());
+    EXPECT_EQ(code, -1);
+    EXPECT_STREQ(password, "123456789012345");
+    SetSecretSeal(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroFactoryConfig.h"
 #include "core/TKroFileLanguage.h"
+#include "core/TKroTarget.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "hardware/HardwareAccess.h"
 #include "service/DAlias.h"
@@ -25,6 +26,8 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        // Model 7800's identity, which names the default settings file.
+        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
     }
     void TearDown() override { ReleaseDevice(); }
 };

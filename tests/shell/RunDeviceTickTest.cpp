@@ -2,15 +2,21 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "core/TKroObject.h"
+#include "core/TKroTarget.h"
+#include "hardware/DClock.h"
 #include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
+#include "simulator/HostRegisters.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
+#include "support/TestDataRoot.h"
 #include "shell/TKroApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +55,7 @@ public:
 
 class RunDeviceTickTest : public ::testing::Test {
 protected:
+    TestDataRoot Root;
     StageProbe<TKroApplication>* Views = new StageProbe<TKroApplication>(TKroRect { 0, 0, 799, 479 });
     StageProbe<TKroObject>* Elements = new StageProbe<TKroObject>;
 
@@ -57,7 +64,9 @@ protected:
         SetModelCode(Model7800);
         ResetHardwareRegisters();
         SetBoardPresent(0, 1);
+        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
         StartDevice();
+        ASSERT_FALSE(DeviceHalted);
         // The digital inputs report their state once, in the first pass.
         RunDeviceTick();
         Registry.RegApplication = Views;
@@ -270,6 +279,38 @@ TEST_F(RunDeviceTickTest, HaltedDeviceRunsNoPass)
     EXPECT_TRUE(Views->Seen.empty());
     EXPECT_EQ(Registry.TickPending, 1);
     DeviceHalted = false;
+}
+
+TEST_F(RunDeviceTickTest, TenthTickStoresTheClockOnce)
+{
+    uint8_t* ram = GetBatteryRam();
+    DClock clock(ram + StoredClockHourOffset, ram + StoredClockMinuteOffset, ram + StoredClockYearOffset,
+        ram + StoredClockMonthOffset, ram + StoredClockDayOffset);
+    DClock* previous = Registry.RegClock;
+    Registry.RegClock = &clock;
+    auto storedMinute = [&] {
+        int32_t minute;
+        std::memcpy(&minute, ram + StoredClockMinuteOffset, sizeof minute);
+        return minute;
+    };
+    int32_t* host = HostClockRegisters();
+    host[4] = 41;
+    for (int i = 0; i < 9; ++i)
+        TickPass();
+    // Touch passes never store.
+    RunHostStep(0, 5, 5, 1);
+    RunHostStep(0, 5, 5, 0);
+    EXPECT_NE(storedMinute(), 41);
+    TickPass();
+    EXPECT_EQ(storedMinute(), 41);
+    EXPECT_EQ(clock.GetMinute(), 41);
+    host[4] = 42;
+    for (int i = 0; i < 9; ++i)
+        TickPass();
+    EXPECT_EQ(storedMinute(), 41);
+    TickPass();
+    EXPECT_EQ(storedMinute(), 42);
+    Registry.RegClock = previous;
 }
 
 } // namespace

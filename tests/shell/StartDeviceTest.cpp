@@ -1,12 +1,18 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "core/TKroFileProgram.h"
 #include "core/TKroTarget.h"
 #include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HKroComPort.h"
+#include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "service/DAlias.h"
+#include "service/DSecurityCodes.h"
+#include "service/DServiceNumber.h"
+#include "shell/DLanguage.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
 #include "shell/TKroApplication.h"
@@ -14,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +39,11 @@ public:
         Journal.push_back(std::to_string(percent) + " " + word1 + " " + word2);
     }
     void ShowProgressBar(int percent) override { Journal.push_back("bar " + std::to_string(percent)); }
+    void ShowMessageBox(const char* title, const char* line1, const char* line2) override
+    {
+        Journal.push_back(std::string("box ") + title + "/" + line1 + "/" + line2);
+    }
+    void Flush() override { Journal.push_back("flush"); }
 
 private:
     std::vector<std::string>& Journal;
@@ -44,6 +56,9 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        // The identity CreateTargetAndScreen gives model 7800; it names the
+        // default settings file.
+        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
     }
     void TearDown() override { ReleaseDevice(); }
 };
@@ -60,7 +75,8 @@ TEST_F(StartDeviceTest, StagesAndBarsComeInTheirFixedOrder)
         "30 Loading Languages", "bar 0", "bar 50", "bar 100", "bar 50",
         "40 Loading Images", "bar 0", "bar 50", "bar 100",
         "45 Building Items", "bar 0", "bar 50", "bar 100",
-        "50 Initialize Items", "bar 0", "bar 100",
+        "50 Initialize Items", "bar 0", "bar 30", "bar 40", "bar 50", "bar 60", "bar 70", "bar 80", "bar 90",
+        "bar 100",
         "70 Initialize Settings", "bar 0", "bar 100",
         "80 Install Scheme", "bar 0", "bar 50", "bar 100",
         "85 Install Languages", "bar 0", "bar 100",
@@ -78,7 +94,7 @@ TEST_F(StartDeviceTest, FillsEventRecordAndCellStoreAndClearsTheTick)
     EXPECT_NE(Registry.RegNovRam, nullptr);
     EXPECT_EQ(Registry.TickPending, 0);
     EXPECT_EQ(Registry.RegEthernet, nullptr);
-    EXPECT_EQ(StartFlags, 0u);
+    EXPECT_EQ(StartFlags, uint32_t(StartSettingsFromDefault)) << "a fresh root starts from the default settings";
     EXPECT_FALSE(DeviceHalted);
 
     // The cell store lies over the battery RAM of the interface.
@@ -141,6 +157,42 @@ TEST_F(StartDeviceTest, CreatesBothSerialPortsEmpty)
     EXPECT_EQ(Registry.RegPortRs485->TxCount(), 0u);
     EXPECT_EQ(Registry.RegPortRs232->RxCount(), 0u);
     EXPECT_EQ(Registry.RegPortRs232->Busy, 0u);
+}
+
+TEST_F(StartDeviceTest, SettingsRecordsAreRegisteredInTheirOrderAndWritten)
+{
+    StartDevice();
+    ASSERT_FALSE(DeviceHalted);
+    ASSERT_NE(Registry.RegProgramFile, nullptr);
+    std::vector<TKroObject*> expected { Registry.RegLanguage, Registry.RegSecurityCodes, Registry.RegServiceNumber };
+    if (Registry.RegClock)
+        expected.push_back(Registry.RegClock);
+    expected.push_back(Registry.RegAlias);
+    std::vector<TKroObject*> registered;
+    for (TKroObject* record = Registry.RegProgramFile->Records().First; record; record = record->Link)
+        registered.push_back(record);
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(Registry.RegProgramFile->CheckXmlFile(TKroFileProgram::WorkingCopyPath), 0u);
+    EXPECT_TRUE(Root.Exists("Simulator/SimDrives/RAMDrive/a_program.txt"));
+    EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/FlashKRO/c_program.xml"),
+        Root.ReadFile("FlashDrive/c_qtx7x2x.dft"));
+    EXPECT_EQ(Registry.RegProgramFile->Root(), nullptr) << "the parse is freed after the initialisation";
+}
+
+TEST_F(StartDeviceTest, NoSettingsSourceHaltsWithTheFatalMessage)
+{
+    std::filesystem::remove(Root.HostPath("FlashDrive/c_qtx7x2x.dft"));
+    std::vector<std::string> journal;
+    Registry.RegScreen = new ProgressScreen(journal);
+    StartDevice();
+    EXPECT_TRUE(DeviceHalted);
+    EXPECT_EQ(StartFlags, uint32_t(StartNoSettings));
+    const std::vector<std::string> tail { "20 Loading Configuration", "bar 0",
+        "box System Error/Undefined Settings/Reload Software", "flush" };
+    ASSERT_GE(journal.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(journal.end() - 4, journal.end()), tail);
+    EXPECT_EQ(Registry.RegLanguage, nullptr) << "nothing after the settings load runs";
+    EXPECT_EQ(Registry.RegApplication, nullptr);
 }
 
 } // namespace

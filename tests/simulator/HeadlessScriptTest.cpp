@@ -47,7 +47,7 @@ TEST_F(HeadlessTest, PresetsAreVisibleBeforeAndAfterTheStart)
 {
     RunResult result = Run("# presets\n\nprint novram 5 3\nprint novram 1E 6\nprint novram 64\nprint startflags\n");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_EQ(result.Output, "novram 55 AA 55\nnovram 37 35 30 33 34 32\nnovram 55\nstartflags 0\n");
+    EXPECT_EQ(result.Output, "novram 55 AA 55\nnovram 37 35 30 33 34 32\nnovram 55\nstartflags 32\n");
 }
 
 TEST_F(HeadlessTest, NovRamWritesLandAfterThePresetsAndBeforeTheStart)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TKroView.h"
+
+class DClock;
+
+// The current time, right-aligned in its bounds. It redraws only when the
+// clock's minute changes.
+class TKroTimeView : public TKroView {
+public:
+    TKroTimeView(TKroRect bounds, DClock& clock, uint32_t textColour, uint32_t backgroundColour);
+
+    void HandleEvent(TKroEvent& event) override;
+    void Draw() override;
+
+    uint32_t TextColour;
+    uint32_t BackgroundColour;
+    DClock& Clock;
+    // Minute of the last drawing; no minute is 100, so the first pass draws.
+    uint8_t ShownMinute = 100;
+};
