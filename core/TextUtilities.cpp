@@ -1,5 +1,6 @@
 #include "TextUtilities.h"
 
+#include <cstdlib>
 #include <cstring>
 
 void AppendDecimal(char* buffer, uint32_t value, int d)
@@ -88,6 +89,16 @@ int HexDigit(char c)
 }
 
 } // namespace
+
+bool ParseDecimalInRange(const char* text, long low, long high, int* out)
+{
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || number < low || number > high)
+        return false;
+    *out = int(number);
+    return true;
+}
 
 int ParseHex4(const char* text, int* out)
 {

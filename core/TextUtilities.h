@@ -17,6 +17,9 @@ void AppendRightAligned(char* buffer, const char* text, int n);
 void ZeroBuffer(void* buffer, int n);
 void PadLeft(char* buffer, int n, char fill);
 void PadRight(char* buffer, int n, char fill);
+// The decimal number at the start of the text (leading blanks allowed); false
+// when there is none or it lies outside low..high.
+bool ParseDecimalInRange(const char* text, long low, long high, int* out);
 int ParseHex4(const char* text, int* out);
 int ParseHex2(const char* text, uint8_t* out);
 // The last n (at most 8) upper-case hexadecimal digits of value, in a shared

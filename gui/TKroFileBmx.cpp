@@ -5,7 +5,6 @@
 #include "TKroBitMap.h"
 #include "core/TextUtilities.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -15,16 +14,6 @@ constexpr int HeaderLines = 4; // comment, kind, width, height
 constexpr int CharsPerWord = 5;
 // A row of words must fit one line of the text file.
 constexpr int MaxWidthWords = (TextLineLimit + 1) / CharsPerWord;
-
-bool ReadNumber(const char* text, long low, long high, int& value)
-{
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text || number < low || number > high)
-        return false;
-    value = int(number);
-    return true;
-}
 
 } // namespace
 
@@ -60,8 +49,9 @@ TKroBitMap* TKroFileBmx::ReadImage(const char* header)
     int kind = 0;
     int width = 0;
     int height = 0;
-    if (!ReadNumber(section->Line(1), 1, 4, kind) || !ReadNumber(section->Line(2), 1, MaxWidthWords, width)
-        || !ReadNumber(section->Line(3), 1, count - HeaderLines, height)
+    if (!ParseDecimalInRange(section->Line(1), 1, 4, &kind)
+        || !ParseDecimalInRange(section->Line(2), 1, MaxWidthWords, &width)
+        || !ParseDecimalInRange(section->Line(3), 1, count - HeaderLines, &height)
         || !TKroBitMap::IsValidShape(kind, width, height))
         return nullptr;
 

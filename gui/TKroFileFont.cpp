@@ -5,7 +5,6 @@
 #include "core/TKroStringItem.h"
 #include "core/TextUtilities.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -15,18 +14,6 @@ constexpr int MaxCodes = 256;
 constexpr int MaxGlyphWidth = 8;
 // A glyph line holds its rows as "XX " within one line of the text file.
 constexpr int MaxGlyphHeight = (TextLineLimit + 1) / 3;
-
-// The decimal number at the start of the text; false when there is none or
-// it lies outside low..high.
-bool ReadNumber(const char* text, long low, long high, int& value)
-{
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text || number < low || number > high)
-        return false;
-    value = int(number);
-    return true;
-}
 
 } // namespace
 
@@ -70,8 +57,10 @@ bool TKroFileFont::TakeFileFont()
     int width = 0;
     int first = 0;
     int last = 0;
-    if (!ReadNumber(lines[1], 1, MaxGlyphHeight, height) || !ReadNumber(lines[2], 1, MaxGlyphWidth, width)
-        || !ReadNumber(lines[3], 0, MaxCodes - 1, first) || !ReadNumber(lines[4], first, MaxCodes - 1, last))
+    if (!ParseDecimalInRange(lines[1], 1, MaxGlyphHeight, &height)
+        || !ParseDecimalInRange(lines[2], 1, MaxGlyphWidth, &width)
+        || !ParseDecimalInRange(lines[3], 0, MaxCodes - 1, &first)
+        || !ParseDecimalInRange(lines[4], first, MaxCodes - 1, &last))
         return false;
     const int codes = last - first + 1;
     if (count < HeaderLines + codes)

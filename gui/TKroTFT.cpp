@@ -63,10 +63,9 @@ int TKroTFT::DrawText(int32_t x, int32_t y, const char* text, uint8_t colour)
 
 // The text cut into pieces of as many characters as fit the box's width,
 // one piece every 14 pixels down.
-void TKroTFT::DrawTextBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char* text, uint8_t colour,
+void TKroTFT::DrawTextBox(int32_t x1, int32_t y1, int32_t x2, int32_t /*y2*/, const char* text, uint8_t colour,
     int rightAlign)
 {
-    (void)y2;
     const int32_t perLine = (x2 - x1) / CharWidth();
     if (!text || perLine < 1)
         return;

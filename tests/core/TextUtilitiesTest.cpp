@@ -94,6 +94,23 @@ TEST(TextUtilitiesTest, HexParsingAcceptsOnlyUpperCaseDigits)
     EXPECT_EQ(byte, 255);
 }
 
+TEST(TextUtilitiesTest, DecimalParsingWithinARange)
+{
+    struct Case {
+        const char* Text;
+        bool Parsed;
+        int Value;
+    } cases[] = {
+        { "12", true, 12 }, { " 7 px", true, 7 }, { "0", true, 0 }, { "255", true, 255 }, { "256", false, -1 },
+        { "-1", false, -1 }, { "", false, -1 }, { "abc", false, -1 }, { "99999999999999999999", false, -1 },
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        EXPECT_EQ(ParseDecimalInRange(c.Text, 0, 255, &value), c.Parsed) << c.Text;
+        EXPECT_EQ(value, c.Value) << c.Text;
+    }
+}
+
 TEST(TextUtilitiesTest, FormatHexKeepsTheLastDigitsInASharedBuffer)
 {
     EXPECT_STREQ(FormatHex(0x1A2B, 4), "1A2B");
