@@ -141,8 +141,13 @@ bool LoadSettingsFile()
     return false;
 }
 
-// Step 12.
-void LoadLanguageRecord() { Registry.RegLanguage = new DLanguage; }
+// Step 12. The language choice loads at once, so that the language file of
+// the last choice is opened.
+void LoadLanguageRecord()
+{
+    Registry.RegLanguage = new DLanguage;
+    Registry.RegProgramFile->ApplyOne(Registry.RegLanguage);
+}
 
 // Step 13. The language file named by the language choice; the built-in
 // table stands in for a file that is missing or not this product's.
@@ -169,6 +174,9 @@ void CreatePersistentRecords()
 {
     Registry.RegSecurityCodes = new DSecurityCodes(FactoryMasterCode, FactoryDefaultCode);
     Registry.RegServiceNumber = new DServiceNumber;
+    uint8_t* battery = GetBatteryRam();
+    Registry.RegClock = new DClock(battery + StoredClockHourOffset, battery + StoredClockMinuteOffset,
+        battery + StoredClockYearOffset, battery + StoredClockMonthOffset, battery + StoredClockDayOffset);
     Registry.RegAlias = new DAlias;
 }
 
@@ -180,8 +188,7 @@ void RegisterPersistentRecords()
     file->Register(Registry.RegLanguage);
     file->Register(Registry.RegSecurityCodes);
     file->Register(Registry.RegServiceNumber);
-    if (Registry.RegClock)
-        file->Register(Registry.RegClock);
+    file->Register(Registry.RegClock);
     file->Register(Registry.RegAlias);
 }
 

@@ -93,6 +93,22 @@ TEST_F(FactoryStartTest, WithoutAUsableFactoryFileNoCodeIsBuiltIn)
     EXPECT_FALSE(Registry.RegSecurityCodes->AcceptsCode(0));
 }
 
+TEST_F(FactoryStartTest, TheNetworkLayerGetsACopyOfTheStoredPassword)
+{
+    TKroFactoryConfig config;
+    ASSERT_TRUE(config.Read());
+    TKroSecretBoxSeal seal(config.Key);
+    char token[100] = {};
+    ASSERT_TRUE(seal.Seal(reinterpret_cast<const unsigned char*>("abcdefghijklmno"), 15, token, sizeof token));
+    Root.WriteFile("FlashDrive/c_program.xml",
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n<sec_codes>\n<pw>") + token
+            + "</pw>\n</sec_codes>\n</data>\n");
+    StartDevice();
+    EXPECT_EQ(StartFlags & StartSettingsFromBackup, StartSettingsFromBackup);
+    EXPECT_STREQ(Registry.RegSecurityCodes->InternetPassword, "abcdefghijklmno");
+    EXPECT_STREQ(Registry.RegInternetPassword, "abcdefghijklmno");
+}
+
 // The records of the settings file and the language file, made by the
 // start-up in their registry entries.
 TEST_F(FactoryStartTest, TheStartMakesTheRecordsAndOpensTheChosenLanguageFile)

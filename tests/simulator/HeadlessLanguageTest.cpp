@@ -63,4 +63,35 @@ TEST_F(HeadlessLanguageTest, AMissingOrForeignLanguageFileSetsTheLanguageFlag)
     EXPECT_EQ(RunStartFlags() & 2, 0);
 }
 
+TEST_F(HeadlessLanguageTest, TheSavedLanguageChoiceNamesTheFileThatIsOpened)
+{
+    const std::string english = Root.ReadFile("FlashDrive/c_english.lan");
+    Root.WriteFile("FlashDrive/c_chosen.lan", english);
+    Root.WriteFile("FlashDrive/x.lan", english);
+    struct Case {
+        const char* File;
+        long Flag;
+    };
+    const Case cases[] = {
+        { "c_chosen.lan", 0 },
+        { "c_missing.lan", 2 },
+        // Names that would reach a good file but are not bare file names.
+        { "..\\FlashDrive\\x.lan", 2 },
+        { "../FlashDrive/x.lan", 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        Root.WriteFile("Simulator/SimDrives/FlashKRO/c_program.xml",
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n<lan>\n<value>1</value>\n"
+                        "<text>Chosen</text>\n<file>")
+                + c.File + "</file>\n</lan>\n</data>\n");
+        const long flags = RunStartFlags();
+        ASSERT_GE(flags, 0);
+        EXPECT_EQ(flags & 2, c.Flag);
+        // The choice is kept as it was stored, so the next start tries it again.
+        EXPECT_NE(Root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml").find(std::string("<file>") + c.File + "</file>"),
+            std::string::npos);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -10,10 +11,11 @@ struct HeadlessResult {
     std::string Output;
 };
 
-// Runs ro-headless on a data root with the script given; standard error is
+// Runs ro-headless on a data root (made when missing) with the script given; standard error is
 // kept with the output.
 inline HeadlessResult RunHeadless(const std::string& root, const std::string& script)
 {
+    std::filesystem::create_directories(root);
     const std::string scriptPath = root + "/script.txt";
     std::ofstream(scriptPath) << script;
     const std::string command
