@@ -201,10 +201,12 @@ TEST_F(SettingsFileTest, LoadTakesTheBestCompleteSource)
         }
         // A source other than the banks is stored into bank 1 at once; a bad
         // bank is never written over by a load from it.
-        if (c.Result == 16 || c.Result == 32)
+        if (c.Result == 16 || c.Result == 32) {
             EXPECT_EQ(Root.ReadFile(BankFile), Root.ReadFile(WorkingCopy)) << c.Name;
-        if (c.Result == 0)
+        }
+        if (c.Result == 0) {
             EXPECT_EQ(Root.ReadFile(BankFile), c.Bank) << c.Name;
+        }
         EXPECT_FALSE(Root.Exists(WorkingCopy + ".tmp")) << c.Name;
     }
 }
