@@ -3,6 +3,7 @@
 #include "core/TKroStreamableLeaves.h"
 #include "core/TKroXMLData.h"
 #include "hardware/HKroStream.h"
+#include "support/RecordText.h"
 
 #include <gtest/gtest.h>
 
@@ -109,16 +110,6 @@ TEST_F(InterfaceTest, RefreshAllCallsEveryHookInOrder)
     Chooser.RefreshAll();
     EXPECT_EQ(Journal, (std::vector<int32_t> { 10, 11, 12 }));
 }
-
-class TextStream : public HKroStream {
-public:
-    int Write(const char* text) override
-    {
-        Text += text;
-        return 0;
-    }
-    std::string Text;
-};
 
 TEST_F(InterfaceTest, SavesAndLoadsItsAlternativesAsAList)
 {

@@ -3,6 +3,7 @@
 #include "core/TKroStreamableLeaves.h"
 #include "core/TKroXMLData.h"
 #include "hardware/HKroStream.h"
+#include "support/RecordText.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -16,42 +17,10 @@
 
 namespace {
 
-// Collects what is written, line ends included.
-class TextStream : public HKroStream {
-public:
-    int Write(const char* text) override
-    {
-        Text += text;
-        return 0;
-    }
-    std::string Text;
-};
-
-// Parses a text in memory and keeps it alive for the queries.
-struct Parsed {
-    explicit Parsed(const std::string& text)
-        : Text(text.begin(), text.end())
-    {
-        Text.push_back('\0');
-        Source = std::make_unique<TKroXML_String>(Text.data());
-        Source->Parse();
-    }
-    TKroXML_Group* Root() const { return Source->Root(); }
-    std::vector<char> Text;
-    std::unique_ptr<TKroXML_String> Source;
-};
-
-std::string SaveOf(TKroStreamableItem& item)
-{
-    TextStream stream;
-    item.Save(&stream);
-    return stream.Text;
-}
-
 // Loads the record from the lines of a record "r" holding the given leaf lines.
 void LoadRecord(TKroStreamable& record, const std::string& leafLines)
 {
-    Parsed parsed("<r>\n" + leafLines + "</r>\n");
+    ParsedText parsed("<r>\n" + leafLines + "</r>\n");
     record.Load(parsed.Root());
 }
 
@@ -104,7 +73,7 @@ TEST(StreamableRecordTest, SavesEveryLeafKindAsOneLineAndReadsItBack)
     std::strcpy(m.Text, "Plant 7");
     auto record = MakeRecord(m);
 
-    std::string saved = SaveOf(*record);
+    std::string saved = SavedText(*record);
     EXPECT_EQ(saved,
         "<r>\n"
         "<c>255</c>\n"
@@ -119,7 +88,7 @@ TEST(StreamableRecordTest, SavesEveryLeafKindAsOneLineAndReadsItBack)
 
     Members back;
     auto copy = MakeRecord(back);
-    Parsed parsed(saved);
+    ParsedText parsed(saved);
     copy->Load(parsed.Root());
     EXPECT_EQ(back.Byte, 255);
     EXPECT_EQ(back.Int, -1);
@@ -135,7 +104,7 @@ TEST(StreamableRecordTest, SavesEveryLeafKindAsOneLineAndReadsItBack)
     EXPECT_EQ(back.Ip[0], 10);
     EXPECT_EQ(back.Ip[3], 141);
     EXPECT_STREQ(back.Text, "Plant 7");
-    EXPECT_EQ(SaveOf(*copy), saved);
+    EXPECT_EQ(SavedText(*copy), saved);
 }
 
 TEST(StreamableRecordTest, NegativeRecorderLimitsAndExtremeIntsRoundTrip)
@@ -148,7 +117,7 @@ TEST(StreamableRecordTest, NegativeRecorderLimitsAndExtremeIntsRoundTrip)
     m.RecId = 0xFF;
     m.RecNumber = 40;
     auto record = MakeRecord(m);
-    std::string saved = SaveOf(*record);
+    std::string saved = SavedText(*record);
     EXPECT_NE(saved.find("<i>2147483648</i>"), std::string::npos);
     EXPECT_NE(saved.find("<l>4294967294</l>"), std::string::npos);
     EXPECT_NE(saved.find("<k>9999999,-999999,FF-40</k>"), std::string::npos);
@@ -157,7 +126,7 @@ TEST(StreamableRecordTest, NegativeRecorderLimitsAndExtremeIntsRoundTrip)
     Members back;
     std::strcpy(back.Text, "default");
     auto copy = MakeRecord(back);
-    Parsed parsed(saved);
+    ParsedText parsed(saved);
     copy->Load(parsed.Root());
     EXPECT_EQ(back.Int, INT32_MIN);
     EXPECT_EQ(back.Long, -2);
@@ -176,7 +145,7 @@ TEST(StreamableRecordTest, MissingGroupKeepsEveryDefault)
     m.StateCopy = 99;
     std::strcpy(m.Text, "keep");
     auto record = MakeRecord(m);
-    Parsed parsed("<other>\n<i>7</i>\n</other>\n");
+    ParsedText parsed("<other>\n<i>7</i>\n</other>\n");
     record->Load(parsed.Root());
     record->Load(nullptr);
     EXPECT_EQ(m.Int, 42);
@@ -270,10 +239,10 @@ TEST(StreamableNestingTest, RecordsNestAndLoadFromTheirOwnGroup)
     outer.Append(inner);
 
     outerValue = 1, innerValue = 2;
-    std::string saved = SaveOf(outer);
+    std::string saved = SavedText(outer);
     EXPECT_EQ(saved, "<outer>\n<v>1</v>\n<inner>\n<v>2</v>\n</inner>\n</outer>\n");
     outerValue = innerValue = 0;
-    Parsed parsed(saved);
+    ParsedText parsed(saved);
     outer.Load(parsed.Root());
     EXPECT_EQ(outerValue, 1);
     EXPECT_EQ(innerValue, 2);
@@ -302,7 +271,7 @@ protected:
 
 TEST_F(StreamableListTest, SurplusSubGroupsAreIgnored)
 {
-    Parsed parsed(Groups(5));
+    ParsedText parsed(Groups(5));
     List.Load(parsed.Root());
     EXPECT_EQ(Ids[0], 10);
     EXPECT_EQ(Ids[1], 11);
@@ -311,7 +280,7 @@ TEST_F(StreamableListTest, SurplusSubGroupsAreIgnored)
 
 TEST_F(StreamableListTest, SurplusChildrenKeepTheirValues)
 {
-    Parsed parsed(Groups(1));
+    ParsedText parsed(Groups(1));
     List.Load(parsed.Root());
     EXPECT_EQ(Ids[0], 10);
     EXPECT_EQ(Ids[1], -1);
@@ -320,9 +289,9 @@ TEST_F(StreamableListTest, SurplusChildrenKeepTheirValues)
 
 TEST_F(StreamableListTest, MissingOrEmptyListChangesNothing)
 {
-    Parsed missing("<other>\n</other>\n");
+    ParsedText missing("<other>\n</other>\n");
     List.Load(missing.Root());
-    Parsed empty(Groups(0));
+    ParsedText empty(Groups(0));
     List.Load(empty.Root());
     List.Load(nullptr);
     EXPECT_EQ(Ids[0], -1);
@@ -331,11 +300,11 @@ TEST_F(StreamableListTest, MissingOrEmptyListChangesNothing)
 TEST_F(StreamableListTest, SavesUnderTheListTagAndReadsItsOwnForm)
 {
     Ids[0] = 1, Ids[1] = 2, Ids[2] = 3;
-    std::string saved = SaveOf(List);
+    std::string saved = SavedText(List);
     EXPECT_EQ(saved, "<processlist>\n<process>\n<id>1</id>\n</process>\n<process>\n<id>2</id>\n</process>\n"
                      "<process>\n<id>3</id>\n</process>\n</processlist>\n");
     Ids[0] = Ids[1] = Ids[2] = 0;
-    Parsed parsed(saved);
+    ParsedText parsed(saved);
     List.Load(parsed.Root());
     EXPECT_EQ(Ids[2], 3);
 }
@@ -422,7 +391,7 @@ TEST_F(SecretLeafTest, SecretsAreWrittenSealedAndReadBack)
 {
     Code = 4711;
     std::strcpy(Password, "s3cret-pass");
-    std::string saved = SaveOf(Record);
+    std::string saved = SavedText(Record);
     EXPECT_EQ(saved.find("4711"), std::string::npos);
     EXPECT_EQ(saved.find("s3cret"), std::string::npos);
     EXPECT_NE(saved.find("<code>T"), std::string::npos);
@@ -430,7 +399,7 @@ TEST_F(SecretLeafTest, SecretsAreWrittenSealedAndReadBack)
 
     Code = 0;
     Password[0] = '\0';
-    Parsed parsed(saved);
+    ParsedText parsed(saved);
     Record.Load(parsed.Root());
     EXPECT_EQ(Code, 4711);
     EXPECT_STREQ(Password, "s3cret-pass");
@@ -439,11 +408,11 @@ TEST_F(SecretLeafTest, SecretsAreWrittenSealedAndReadBack)
 TEST_F(SecretLeafTest, EmptyPasswordIsWrittenAsQuestionMark)
 {
     Code = -1;
-    std::string saved = SaveOf(Record);
+    std::string saved = SavedText(Record);
     EXPECT_NE(saved.find("<pw>?</pw>\n"), std::string::npos);
     std::strcpy(Password, "old");
     Code = 0;
-    Parsed parsed(saved);
+    ParsedText parsed(saved);
     Record.Load(parsed.Root());
     EXPECT_STREQ(Password, "");
     EXPECT_EQ(Code, -1);
@@ -480,7 +449,7 @@ TEST_F(SecretLeafTest, WithoutASealNoSecretIsWrittenOrRead)
 {
     Code = 4711;
     std::strcpy(Password, "secret");
-    std::string sealed = SaveOf(Record);
+    std::string sealed = SavedText(Record);
     SetSecretSeal(nullptr);
 
     TextStream stream;
@@ -490,7 +459,7 @@ TEST_F(SecretLeafTest, WithoutASealNoSecretIsWrittenOrRead)
 
     Code = 1;
     Password[0] = 'x', Password[1] = '\0';
-    Parsed parsed(sealed);
+    ParsedText parsed(sealed);
     Record.Load(parsed.Root());
     EXPECT_EQ(Code, 1);
     EXPECT_STREQ(Password, "x");

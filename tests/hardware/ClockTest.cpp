@@ -6,6 +6,7 @@
 #include "simulator/HostRegisters.h"
 #include "support/TestDataRoot.h"
 #include "support/TestLanguage.h"
+#include "support/RecordText.h"
 
 #include <gtest/gtest.h>
 
@@ -178,16 +179,6 @@ TEST_F(ClockTest, FormatNames)
         EXPECT_STREQ(Clock->DateFormatName(), names[mode]) << mode;
     }
 }
-
-class TextStream : public HKroStream {
-public:
-    int Write(const char* text) override
-    {
-        Text += text;
-        return 0;
-    }
-    std::string Text;
-};
 
 TEST_F(ClockTest, SettingsRoundTripAndMissingKeysKeepTheDefaults)
 {

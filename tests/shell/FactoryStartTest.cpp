@@ -10,7 +10,7 @@
 #include "shell/DLanguage.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
-#include "support/TestDataRoot.h"
+#include "support/Device7800Test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,7 @@
 
 namespace {
 
-class FactoryStartTest : public ::testing::Test {
-protected:
-    TestDataRoot Root;
-    void SetUp() override
-    {
-        SetModelCode(Model7800);
-        ResetHardwareRegisters();
-        // Model 7800's identity, which names the default settings file.
-        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
-    }
-    void TearDown() override { ReleaseDevice(); }
-};
+using FactoryStartTest = Device7800Test;
 
 TEST_F(FactoryStartTest, TheStartInstallsTheSealOfTheDeviceKey)
 {

@@ -11,7 +11,7 @@
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
-#include "support/TestDataRoot.h"
+#include "support/Device7800Test.h"
 #include "shell/TKroApplication.h"
 
 #include <gtest/gtest.h>
@@ -53,18 +53,15 @@ public:
     std::vector<std::pair<int, uint32_t>>& Log;
 };
 
-class RunDeviceTickTest : public ::testing::Test {
+class RunDeviceTickTest : public Device7800Test {
 protected:
-    TestDataRoot Root;
     StageProbe<TKroApplication>* Views = new StageProbe<TKroApplication>(TKroRect { 0, 0, 799, 479 });
     StageProbe<TKroObject>* Elements = new StageProbe<TKroObject>;
 
     void SetUp() override
     {
-        SetModelCode(Model7800);
-        ResetHardwareRegisters();
+        Device7800Test::SetUp();
         SetBoardPresent(0, 1);
-        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
         StartDevice();
         ASSERT_FALSE(DeviceHalted);
         // The digital inputs report their state once, in the first pass.
@@ -78,7 +75,7 @@ protected:
         Registry.RegElementList = nullptr;
         delete Views;
         delete Elements;
-        ReleaseDevice();
+        Device7800Test::TearDown();
     }
     TKroEvent& Event() { return *Registry.RegEvent; }
     void TickPass()

@@ -16,7 +16,7 @@
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
 #include "shell/TKroApplication.h"
-#include "support/TestDataRoot.h"
+#include "support/Device7800Test.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +49,7 @@ private:
     std::vector<std::string>& Journal;
 };
 
-class StartDeviceTest : public ::testing::Test {
-protected:
-    TestDataRoot Root;
-    void SetUp() override
-    {
-        SetModelCode(Model7800);
-        ResetHardwareRegisters();
-        // The identity CreateTargetAndScreen gives model 7800; it names the
-        // default settings file.
-        Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
-    }
-    void TearDown() override { ReleaseDevice(); }
-};
+using StartDeviceTest = Device7800Test;
 
 TEST_F(StartDeviceTest, StagesAndBarsComeInTheirFixedOrder)
 {

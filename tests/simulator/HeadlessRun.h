@@ -13,13 +13,13 @@ struct HeadlessResult {
 
 // Runs ro-headless on a data root (made when missing) with the script given; standard error is
 // kept with the output.
-inline HeadlessResult RunHeadless(const std::string& root, const std::string& script)
+inline HeadlessResult RunHeadless(const std::string& root, const std::string& script, const std::string& options = "")
 {
     std::filesystem::create_directories(root);
     const std::string scriptPath = root + "/script.txt";
     std::ofstream(scriptPath) << script;
     const std::string command
-        = std::string(RO_HEADLESS) + " --root '" + root + "' --script '" + scriptPath + "' 2>&1";
+        = std::string(RO_HEADLESS) + " --root '" + root + "' --script '" + scriptPath + "' " + options + " 2>&1";
     HeadlessResult result { -1, {} };
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

@@ -1,20 +1,14 @@
+#include "HeadlessRun.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-
-struct RunResult {
-    int ExitCode;
-    std::string Output;
-};
 
 // Runs ro-headless on the test's data root with the script given; standard
 // error is kept with the output.
@@ -22,44 +16,29 @@ class HeadlessTest : public ::testing::Test {
 protected:
     TestDataRoot Root;
 
-    RunResult Run(const std::string& script, const std::string& options = "", const TestDataRoot* root = nullptr)
+    HeadlessResult Run(const std::string& script, const std::string& options = "", const TestDataRoot* root = nullptr)
     {
-        if (!root)
-            root = &Root;
-        const std::string scriptPath = root->HostPath("script.txt");
-        std::ofstream(scriptPath) << script;
-        const std::string command = std::string(RO_HEADLESS) + " --root '" + root->Path() + "' --script '"
-            + scriptPath + "' " + options + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        RunResult result { -1, {} };
-        if (!pipe)
-            return result;
-        char buffer[512];
-        while (size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
-            result.Output.append(buffer, count);
-        int status = pclose(pipe);
-        result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return RunHeadless((root ? root : &Root)->Path(), script, options);
     }
 };
 
 TEST_F(HeadlessTest, PresetsAreVisibleBeforeAndAfterTheStart)
 {
-    RunResult result = Run("# presets\n\nprint novram 5 3\nprint novram 1E 6\nprint novram 64\nprint startflags\n");
+    HeadlessResult result = Run("# presets\n\nprint novram 5 3\nprint novram 1E 6\nprint novram 64\nprint startflags\n");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_EQ(result.Output, "novram 55 AA 55\nnovram 37 35 30 33 34 32\nnovram 55\nstartflags 32\n");
 }
 
 TEST_F(HeadlessTest, NovRamWritesLandAfterThePresetsAndBeforeTheStart)
 {
-    RunResult result = Run("novram 5 00 69\nnovram FF 41\nstart\nprint novram 5 2\nprint novram FF\nnovram 6 1\n");
+    HeadlessResult result = Run("novram 5 00 69\nnovram FF 41\nstart\nprint novram 5 2\nprint novram FF\nnovram 6 1\n");
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Output, "novram 00 69\nnovram 41\nline 6: novram is only allowed before start\n");
 }
 
 TEST_F(HeadlessTest, TicksAdvanceTheClockRegistersDeterministically)
 {
-    RunResult result = Run("clock 2026-12-31 23:59:58\nstart\nprint clock\ntick 10\nprint clock\ntick 15\n"
+    HeadlessResult result = Run("clock 2026-12-31 23:59:58\nstart\nprint clock\ntick 10\nprint clock\ntick 15\n"
                            "print clock\nprint passes\n");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     // The device's second counts host ticks from 0; the rest follows the host
@@ -70,7 +49,7 @@ TEST_F(HeadlessTest, TicksAdvanceTheClockRegistersDeterministically)
 
 TEST_F(HeadlessTest, RegistersAndTouches)
 {
-    RunResult result = Run("analog 3 1234\ntap 10 10\npress 900 10\nrelease 900 10\ninput 3 open\n"
+    HeadlessResult result = Run("analog 3 1234\ntap 10 10\npress 900 10\nrelease 900 10\ninput 3 open\n"
                            "print relays\nprint outputs\nprint backlight\nprint passes\n");
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_EQ(result.Output,
@@ -97,7 +76,7 @@ TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
         { "tap 1\n", "line 1: tap wants X Y\n" },
     };
     for (const Case& c : cases) {
-        RunResult result = Run(c.Script);
+        HeadlessResult result = Run(c.Script);
         EXPECT_EQ(result.ExitCode, 2) << c.Script;
         EXPECT_EQ(result.Output, c.Message) << c.Script;
     }
@@ -106,7 +85,7 @@ TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
 TEST_F(HeadlessTest, ScreenshotWritesTheWholeDisplay)
 {
     const std::string path = Root.HostPath("shot.bmp");
-    RunResult result = Run("screenshot " + path + "\nscreenshot " + Root.HostPath("no/such/folder.bmp") + "\n");
+    HeadlessResult result = Run("screenshot " + path + "\nscreenshot " + Root.HostPath("no/such/folder.bmp") + "\n");
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_EQ(result.Output, "line 2: screenshot cannot write " + Root.HostPath("no/such/folder.bmp") + "\n");
     std::ifstream file(path, std::ios::binary);
@@ -140,7 +119,7 @@ TEST_F(HeadlessTest, FontAndImageFilesSetTheirStartFlags)
             else if (change == Spoil)
                 root.WriteFile(file, "header\n[Sensor]\ncomment\n1\n9\n1\nFFFF\n");
         }
-        RunResult result = Run("print startflags\n", "", &root);
+        HeadlessResult result = Run("print startflags\n", "", &root);
         unsigned flags = 0;
         EXPECT_EQ(std::sscanf(result.Output.c_str(), "startflags %u", &flags), 1) << result.Output;
         EXPECT_EQ(flags & 5u, c.Flags) << c.Font << " " << c.Images;
@@ -149,7 +128,7 @@ TEST_F(HeadlessTest, FontAndImageFilesSetTheirStartFlags)
 
 TEST_F(HeadlessTest, UnknownOptionIsAUsageError)
 {
-    RunResult result = Run("", "--colour red");
+    HeadlessResult result = Run("", "--colour red");
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_NE(result.Output.find("usage:"), std::string::npos);
 }

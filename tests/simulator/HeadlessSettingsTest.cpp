@@ -1,13 +1,12 @@
+#include "HeadlessRun.h"
 #include "gui/Colours.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -15,34 +14,13 @@ const std::string WorkingCopy = "Simulator/SimDrives/RAMDrive/a_program.xml";
 const std::string ReportFile = "Simulator/SimDrives/RAMDrive/a_program.txt";
 const std::string BankFile = "Simulator/SimDrives/FlashKRO/c_program.xml";
 
-struct RunResult {
-    int ExitCode;
-    std::string Output;
-};
-
 // Starts of the headless host on one data root: where the settings come
 // from, what the start writes, and the halt without settings.
 class HeadlessSettingsTest : public ::testing::Test {
 protected:
     TestDataRoot Root;
 
-    RunResult Run(const std::string& script)
-    {
-        const std::string scriptPath = Root.HostPath("script.txt");
-        std::ofstream(scriptPath) << script;
-        const std::string command
-            = std::string(RO_HEADLESS) + " --root '" + Root.Path() + "' --script '" + scriptPath + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        RunResult result { -1, {} };
-        if (!pipe)
-            return result;
-        char buffer[512];
-        while (size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
-            result.Output.append(buffer, count);
-        int status = pclose(pipe);
-        result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
+    HeadlessResult Run(const std::string& script) { return RunHeadless(Root.Path(), script); }
 
     // Palette index of a pixel of a 16-colour screenshot of the display.
     static int Pixel(const std::string& bmp, int x, int y)
@@ -55,7 +33,7 @@ protected:
 
 TEST_F(HeadlessSettingsTest, FreshRootStartsFromTheDefaultsThenFromTheBank)
 {
-    RunResult first = Run("print startflags\n");
+    HeadlessResult first = Run("print startflags\n");
     EXPECT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first.Output, "startflags 32\n");
     ASSERT_TRUE(Root.Exists(WorkingCopy));
@@ -70,7 +48,7 @@ TEST_F(HeadlessSettingsTest, FreshRootStartsFromTheDefaultsThenFromTheBank)
     EXPECT_NE(report.find("\nHardware\n"), std::string::npos);
     EXPECT_NE(report.find(" OUT14              : \n"), std::string::npos);
 
-    RunResult second = Run("print startflags\n");
+    HeadlessResult second = Run("print startflags\n");
     EXPECT_EQ(second.ExitCode, 0) << second.Output;
     EXPECT_EQ(second.Output, "startflags 0\n") << "the second start takes the bank";
     EXPECT_EQ(Root.ReadFile(BankFile), bank);
@@ -89,7 +67,7 @@ TEST_F(HeadlessSettingsTest, GarbageBankFallsBackAndSaysSo)
         Root.WriteFile(BankFile, "\x7f garbage, not settings\n");
         if (c.Backup)
             Root.WriteFile("FlashDrive/c_program.xml", c.Backup);
-        RunResult result = Run("print startflags\n");
+        HeadlessResult result = Run("print startflags\n");
         EXPECT_EQ(result.ExitCode, 0) << result.Output;
         EXPECT_EQ(result.Output, c.Flags);
         EXPECT_EQ(Root.ReadFile(BankFile).rfind("<?xml", 0), 0u) << "the good image replaces the garbage";
@@ -100,7 +78,7 @@ TEST_F(HeadlessSettingsTest, NoSettingsSourceHaltsWithTheFatalMessage)
 {
     std::remove(Root.HostPath("FlashDrive/c_qtx7x2x.dft").c_str());
     const std::string shot = Root.HostPath("halt.bmp");
-    RunResult result = Run("tick 3\nscreenshot " + shot + "\nprint startflags\n");
+    HeadlessResult result = Run("tick 3\nscreenshot " + shot + "\nprint startflags\n");
     EXPECT_EQ(result.ExitCode, 3) << result.Output;
     EXPECT_EQ(result.Output, "startflags 64\nhalted\n");
     EXPECT_FALSE(Root.Exists(BankFile));
