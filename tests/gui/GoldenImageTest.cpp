@@ -8,10 +8,6 @@
 #include "gui/TKroTFT.h"
 #include "support/TestDataRoot.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -61,27 +57,7 @@ TEST_F(GoldenImageTest, FontAndImagesMatchTheCommittedPicture)
     TKroTFT tft;
     DrawTestPicture(tft);
 
-    if (const char* update = std::getenv("RO_UPDATE_GOLDEN"); update && *update == '1') {
-        TKroFileBmp bitmap("");
-        bitmap.SetRect(0, 0, 800, 480);
-        FILE* file = std::fopen(GoldenPath.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(bitmap.WriteAndClose(file), 0);
-    }
-
-    std::ifstream file(GoldenPath, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), 118u + 400 * 480) << GoldenPath;
-    int differences = 0;
-    for (int32_t y = 0; y < 480; ++y)
-        for (int32_t x = 0; x < 800; ++x) {
-            const uint8_t pair = uint8_t(bytes[118 + (479 - y) * 400 + x / 2]);
-            const uint8_t stored = x % 2 ? pair & 0xF : pair >> 4;
-            if (stored != Pixel(x, y) && ++differences <= 10)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int(Pixel(x, y)) << ", the picture has "
-                              << int(stored);
-        }
-    EXPECT_EQ(differences, 0);
+    ExpectGoldenPicture(GoldenPath, 800, 480);
 }
 
 } // namespace

@@ -16,10 +16,6 @@
 #include "simulator/HostRegisters.h"
 #include "support/TestDataRoot.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -93,28 +89,7 @@ TEST_F(ViewTreePictureTest, NestedGroupsStatusBarAndClockMatchTheCommittedPictur
     }
     ASSERT_EQ(bar->Current, bar->Last);
 
-    if (const char* update = std::getenv("RO_UPDATE_GOLDEN"); update && *update == '1') {
-        TKroFileBmp bitmap("");
-        bitmap.SetRect(0, 0, PictureWidth - 1, PictureHeight - 1);
-        FILE* file = std::fopen(PicturePath.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(bitmap.WriteAndClose(file), 0);
-    }
-
-    std::ifstream file(PicturePath, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const size_t rowBytes = PictureWidth / 2;
-    ASSERT_EQ(bytes.size(), 118u + rowBytes * PictureHeight) << PicturePath;
-    int differences = 0;
-    for (int32_t y = 0; y < PictureHeight; ++y)
-        for (int32_t x = 0; x < PictureWidth; ++x) {
-            const uint8_t pair = uint8_t(bytes[118 + (PictureHeight - 1 - y) * rowBytes + x / 2]);
-            const uint8_t stored = x % 2 ? pair & 0xF : pair >> 4;
-            if (stored != Pixel(x, y) && ++differences <= 10)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int(Pixel(x, y)) << ", the picture has "
-                              << int(stored);
-        }
-    EXPECT_EQ(differences, 0);
+    ExpectGoldenPicture(PicturePath, PictureWidth, PictureHeight);
 }
 
 } // namespace
