@@ -45,6 +45,8 @@ void HeadlessHost::EnsureStarted()
     Host.PresetHardware(ModelCode);
     for (const auto& [address, value] : NovRamWrites)
         WriteNovRamByte(address, value);
+    for (const auto& [reg, value] : AnalogWrites)
+        WriteAnalogInput(reg, value);
     Host.StartDevice();
 }
 
@@ -149,6 +151,8 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
         if (arguments != 2 || !ParseNumber(words[1], reg) || reg >= AnalogInputCount || !ParseNumber(words[2], value))
             return "analog wants REG (0-29) and VALUE";
         WriteAnalogInput(reg, value);
+        if (!Host.Started())
+            AnalogWrites.emplace_back(reg, value);
         return {};
     }
     if (command == "screenshot") {
