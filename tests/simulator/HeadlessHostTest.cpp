@@ -42,3 +42,35 @@ TEST_F(HeadlessHostTest, AnalogueValuesReachTheRegistersWithoutAStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HeadlessClockArgument, OnlyTheWholeFormIsAccepted)
+{
+    TestDataRoot root;
+    struct Case {
+        const char* Line;
+        int Exit;
+    } cases[] = {
+        { "clock 2028-02-29 23:59:59", 0 },
+        { "clock 2026-01-05 00:00:00", 0 },
+        { "clock 2027-02-29 10:00:00", 2 },
+        { "clock 2026-12-31 23:59:58junk", 2 },
+        { "clock 2026-12-31x 23:59:58", 2 },
+        { "clock 2026-1-5 8:00:00", 2 },
+        { "clock 2026-12-31 24:00:00", 2 },
+        { "clock 2026-12-31", 2 },
+        { "clock 2026-12-31 23:59:58 1", 2 },
+    };
+    for (const Case& c : cases) {
+        HeadlessHost host(Model7800);
+        std::istringstream script(std::string(c.Line) + "\n");
+        std::ostringstream output;
+        std::ostringstream errors;
+        EXPECT_EQ(host.Run(script, output, errors), c.Exit) << c.Line;
+        if (c.Exit)
+            EXPECT_EQ(errors.str(), "line 1: clock wants YYYY-MM-DD HH:MM:SS\n") << c.Line;
+    }
+}
+
+} // namespace
