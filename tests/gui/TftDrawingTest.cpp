@@ -83,6 +83,15 @@ TEST_F(TftDrawingTest, InitClearsTheWholePanel)
     Tft.FillRect(0, 0, 799, 479, ColWhite);
     Tft.Init();
     EXPECT_EQ(Count(ColBlack), int(DisplayWidth * DisplayHeight));
+    // A smaller area clears only its own pixels, a larger one stops at the
+    // panel's edges.
+    Tft.FillRect(0, 0, 799, 479, ColWhite);
+    TftClear(10, 5);
+    EXPECT_EQ(Count(ColBlack), 50);
+    EXPECT_EQ(Row(0, 4, 11), "0000000000F");
+    EXPECT_EQ(Row(0, 5, 1), "F");
+    TftClear(900, 600);
+    EXPECT_EQ(Count(ColBlack), int(DisplayWidth * DisplayHeight));
 }
 
 TEST_F(TftDrawingTest, FrameSetsOnlyTheBorder)
