@@ -257,6 +257,19 @@ TEST_F(BoardTest, TestModeThroughTheGroupOfGroups)
     EXPECT_EQ(ReadConductivityRange(4), 0);
 }
 
+TEST_F(BoardTest, GroupsForwardSettingsAndIgnoreAMissingChannel)
+{
+    Build(7800, {});
+    Registry.RegHwGroup1->Add(nullptr);
+    EXPECT_EQ(Registry.RegHwGroup1->ChannelCount(), 8);
+
+    WriteBacklightColour(3);
+    WriteBacklightLevel(80);
+    char text[96] = "";
+    Registry.RegHwGroups->AppendSettings(text, sizeof text);
+    EXPECT_STREQ(text, "<col>3</col>\r\n<bright>80</bright>\r\n") << "only the back-light has settings";
+}
+
 TEST_F(BoardTest, GroupInfoAndTestReport)
 {
     Build(7800, { { 1, 1 } });
