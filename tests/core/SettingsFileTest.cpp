@@ -3,16 +3,20 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroFileProgram.h"
 #include "core/TKroTarget.h"
+#include "hardware/DClock.h"
 #include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
+#include "simulator/HostRegisters.h"
 #include "support/SettingsFixture.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -169,6 +173,8 @@ TEST_F(SettingsFileTest, LoadTakesTheBestCompleteSource)
         { "marked bank missing", 0xAA, 0x55, "", "", true, 32, 5 },
         // The simulator maps no file for reading bank 2; its mark falls through.
         { "bank 2 unreadable", 0x55, 0xAA, SettingsImage(74, 0), "", true, 32, 5 },
+        { "newest bank 2 unreadable, older bank 1", 0xC3, 0xAA, SettingsImage(75, 0), SettingsImage(16, 0), true, 0,
+            75 },
         { "backup with byte-order mark", 0x55, 0x55, "", "\xEF\xBB\xBF" + SettingsImage(16, 0), true, 32, 5 },
         { "backup of garbage", 0x55, 0x55, "", bad[1], true, 32, 5 },
         { "no source", 0x55, 0x55, "", "", false, 64, 1 },
@@ -217,6 +223,21 @@ TEST_F(SettingsFileTest, DefaultFileThatIsAFolderGivesNoSettings)
     std::filesystem::create_directories(Root.HostPath(DefaultFile));
     Markers(0x55, 0x55);
     EXPECT_EQ(File->LoadSettings(), 64u);
+    EXPECT_FALSE(Root.Exists(BankFile));
+}
+
+TEST_F(SettingsFileTest, SourceThatPassesTheCheckButCannotBeCopiedGivesNoSettings)
+{
+    Root.WriteFile(WorkingCopy, SettingsImage(44, 0));
+    Root.WriteFile(BackupFile, SettingsImage(16, 0));
+    // The copy is made beside the working copy; a folder that is not empty
+    // in its place makes every copy fail.
+    Root.WriteFile(WorkingCopy + ".tmp/keep", "x");
+    Markers(0x55, 0x55);
+    EXPECT_EQ(File->LoadSettings(), 64u);
+    EXPECT_NE(File->Status, 0u);
+    EXPECT_EQ(File->Root(), nullptr) << "an old working copy is not taken for settings";
+    EXPECT_EQ(Root.ReadFile(WorkingCopy), SettingsImage(44, 0));
     EXPECT_FALSE(Root.Exists(BankFile));
 }
 
@@ -317,6 +338,25 @@ TEST_F(SettingsFileTest, ReportLinesInTheirOrder)
     expected.insert(expected.end(), { "", separator, "End of report", separator });
     EXPECT_EQ(Lines(Root.ReadFile(ReportFile)), expected);
     EXPECT_EQ(separator.size(), 53u);
+}
+
+TEST_F(SettingsFileTest, ReportDatesItselfWithTheClockTexts)
+{
+    UseLanguageFile();
+    int32_t* rtc = HostClockRegisters();
+    const int32_t now[] = { 2026, 3, 9, 14, 7, 30 };
+    std::copy(std::begin(now), std::end(now), rtc);
+    uint8_t* ram = GetBatteryRam();
+    DClock clock(ram + StoredClockHourOffset, ram + StoredClockMinuteOffset, ram + StoredClockYearOffset,
+        ram + StoredClockMonthOffset, ram + StoredClockDayOffset);
+    Registry.RegClock = &clock;
+
+    ASSERT_EQ(File->WriteReport(), 0u);
+    Registry.RegClock = nullptr;
+    std::vector<std::string> lines = Lines(Root.ReadFile(ReportFile));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[4], " Date               : 09-03-2026");
+    EXPECT_EQ(lines[5], " Time               : 14:07");
 }
 
 TEST_F(SettingsFileTest, SaveWritesTheRecordsAndReportsItsOwnResult)

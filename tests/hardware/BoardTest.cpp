@@ -191,13 +191,54 @@ TEST_F(BoardTest, SmallMainBoardDoublesItsTemperature)
 {
     Build(7200, {});
     WriteAnalogInput(0, 300);
-    WriteAnalogInput(1, 300);
+    WriteAnalogInput(1, 120);
     TKroEvent event;
     Registry.RegHwGroup5->Update(event);
     Registry.RegHwGroup6->Update(event);
     EXPECT_EQ(Registry.RegHwGroup5->FirstChannel()->GetValue(), 300);
-    EXPECT_EQ(Registry.RegHwGroup6->FirstChannel()->GetValue(), 600);
+    EXPECT_EQ(Registry.RegHwGroup6->FirstChannel()->GetValue(), 240);
     EXPECT_EQ(event.What, uint32_t(EvConductivityChanged | EvTemperatureChanged));
+}
+
+TEST_F(BoardTest, MeasurementBoardsKeepTheirTemperatureAsRead)
+{
+    Build(7800, SimulatorBoards);
+    for (uint32_t reg : { 11u, 13u, 21u, 23u })
+        WriteAnalogInput(reg, int32_t(100 + reg));
+    TKroEvent event;
+    Registry.RegHwGroup6->Update(event);
+    std::vector<int32_t> values;
+    for (HKroHardware* channel = Registry.RegHwGroup6->FirstChannel(); channel; channel = HKroGroup::Next(channel))
+        values.push_back(channel->GetValue());
+    EXPECT_EQ(values, (std::vector<int32_t> { 111, 113, 121, 123 }));
+}
+
+TEST_F(BoardTest, InterfaceAddOnNamesItsChannelsBySuffix)
+{
+    Build(7230, { { 5, 1 } });
+    struct Expected {
+        HKroHardware* Channel;
+        const char* Name;
+        const char* NumberText;
+        uint8_t Number;
+    } cases[] = {
+        { HKroGroup::Next(HKroGroup::Next(HKroGroup::Next(HKroGroup::Next(Registry.RegHwGroup1->FirstChannel())))),
+            "INA", "A", 5 },
+        { HKroGroup::Next(HKroGroup::Next(HKroGroup::Next(Registry.RegHwGroup2->FirstChannel()))), "OUTA", "A", 4 },
+        { static_cast<HKroHardware*>(Registry.RegHwGroup2->Last), "OUTB", "B", 5 },
+    };
+    for (const Expected& e : cases) {
+        ASSERT_NE(e.Channel, nullptr) << e.Name;
+        EXPECT_STREQ(e.Channel->GetName(), e.Name);
+        EXPECT_STREQ(e.Channel->GetNumberText(), e.NumberText) << e.Name;
+        EXPECT_EQ(e.Channel->GetNumber(), e.Number) << e.Name;
+    }
+    // OUTA switches relay register 4.
+    HKroHardware* outA = cases[1].Channel;
+    outA->On();
+    TKroEvent event;
+    Registry.RegHwGroup2->Update(event);
+    EXPECT_EQ(ReadRelay(4), 1);
 }
 
 TEST_F(BoardTest, ChannelTableListsTheGroupWithItsUsers)
@@ -255,6 +296,19 @@ TEST_F(BoardTest, TestModeThroughTheGroupOfGroups)
     EXPECT_FALSE(out1->InTest());
     EXPECT_EQ(out1->GetState(), 0);
     EXPECT_EQ(ReadConductivityRange(4), 0);
+}
+
+TEST_F(BoardTest, GroupsForwardSettingsAndIgnoreAMissingChannel)
+{
+    Build(7800, {});
+    Registry.RegHwGroup1->Add(nullptr);
+    EXPECT_EQ(Registry.RegHwGroup1->ChannelCount(), 8);
+
+    WriteBacklightColour(3);
+    WriteBacklightLevel(80);
+    char text[96] = "";
+    Registry.RegHwGroups->AppendSettings(text, sizeof text);
+    EXPECT_STREQ(text, "<col>3</col>\r\n<bright>80</bright>\r\n") << "only the back-light has settings";
 }
 
 TEST_F(BoardTest, GroupInfoAndTestReport)
