@@ -10,6 +10,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -19,6 +20,28 @@ bool ParseNumber(const std::string& text, T& value, int base = 10)
     const char* end = text.data() + text.size();
     auto result = std::from_chars(text.data(), end, value, base);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+// Reads a word of the exact form of pattern, where each 'D' is a digit and
+// every other character stands for itself; each run of digits is one number.
+bool ParseFixedForm(const std::string& word, const char* pattern, int32_t* numbers)
+{
+    if (word.size() != std::char_traits<char>::length(pattern))
+        return false;
+    int count = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (pattern[i] != 'D') {
+            if (word[i] != pattern[i])
+                return false;
+            continue;
+        }
+        if (word[i] < '0' || word[i] > '9')
+            return false;
+        if (i == 0 || pattern[i - 1] != 'D')
+            numbers[count++] = 0;
+        numbers[count - 1] = numbers[count - 1] * 10 + (word[i] - '0');
+    }
+    return true;
 }
 
 std::string Hex2(uint8_t value)
@@ -45,6 +68,8 @@ void HeadlessHost::EnsureStarted()
     Host.PresetHardware(ModelCode);
     for (const auto& [address, value] : NovRamWrites)
         WriteNovRamByte(address, value);
+    for (const auto& [reg, value] : AnalogWrites)
+        WriteAnalogInput(reg, value);
     Host.StartDevice();
 }
 
@@ -79,11 +104,11 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
     const size_t arguments = words.size() - 1;
 
     if (command == "clock") {
-        HostTime time {};
-        if (arguments != 2
-            || std::sscanf(words[1].c_str(), "%4d-%2d-%2d", &time.Year, &time.Month, &time.Day) != 3
-            || std::sscanf(words[2].c_str(), "%2d:%2d:%2d", &time.Hour, &time.Minute, &time.Second) != 3
-            || !Clock.Set(time))
+        int32_t date[3] = {};
+        int32_t daytime[3] = {};
+        if (arguments != 2 || !ParseFixedForm(words[1], "DDDD-DD-DD", date)
+            || !ParseFixedForm(words[2], "DD:DD:DD", daytime)
+            || !Clock.Set({ date[0], date[1], date[2], daytime[0], daytime[1], daytime[2] }))
             return "clock wants YYYY-MM-DD HH:MM:SS";
         return {};
     }
@@ -149,6 +174,8 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
         if (arguments != 2 || !ParseNumber(words[1], reg) || reg >= AnalogInputCount || !ParseNumber(words[2], value))
             return "analog wants REG (0-29) and VALUE";
         WriteAnalogInput(reg, value);
+        if (!Host.Started())
+            AnalogWrites.emplace_back(reg, value);
         return {};
     }
     if (command == "screenshot") {

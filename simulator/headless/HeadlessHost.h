@@ -30,5 +30,8 @@ private:
     SimulatorHost Host;
     int32_t ModelCode;
     std::vector<std::pair<uint32_t, uint8_t>> NovRamWrites;
+    // Analogue inputs written before the start; the host's register reset at
+    // the start would otherwise wipe them.
+    std::vector<std::pair<uint32_t, int32_t>> AnalogWrites;
     uint64_t PassCount = 0;
 };

@@ -110,6 +110,28 @@ TEST_F(OwningListTest, UnlinkKeepsTheChildAlive)
     delete b;
 }
 
+TEST_F(OwningListTest, UnlinkTakesOutTheFirstAndBridgesAMiddleChild)
+{
+    Probe* a = Add("a");
+    Probe* b = Add("b");
+    Probe* c = Add("c");
+    Group.Unlink(b, a);
+    EXPECT_EQ(Children(Group), (std::vector<TKroObject*> { a, c }));
+    EXPECT_EQ(b->Link, nullptr);
+    Group.Unlink(a, nullptr);
+    EXPECT_EQ(Children(Group), (std::vector<TKroObject*> { c }));
+    EXPECT_EQ(Group.First, c);
+    EXPECT_EQ(Group.Last, c);
+    EXPECT_EQ(a->Link, nullptr);
+    Group.Unlink(c, nullptr);
+    EXPECT_EQ(Group.First, nullptr);
+    EXPECT_EQ(Group.Last, nullptr) << "the only child leaves the group empty";
+    EXPECT_TRUE(Journal.empty());
+    delete a;
+    delete b;
+    delete c;
+}
+
 TEST_F(OwningListTest, EventsOnlyWithRequestBitsTextsAndResetAlways)
 {
     Add("a");
@@ -145,8 +167,10 @@ TEST_F(OwningListTest, ClearAndDestructorDeleteEveryChildInOrder)
 TEST(EventRecordTest, StartsEmptyAndClearsItsParts)
 {
     TKroEvent event;
-    EXPECT_EQ(event.What, 0u);
-    EXPECT_EQ(event.TickBits, 0);
+    for (uint32_t field : { event.What, uint32_t(event.TickBits), event.TouchState, event.TouchX, event.TouchY,
+             event.Command, event.LastCommand, event.NotifyBits, event.NotifyValue, event.AlarmWord, event.PassFlags,
+             event.UnitCommand, event.UnitCommandSource, event.SignalWord, event.CloseRequest })
+        EXPECT_EQ(field, 0u);
     event.What = EvTouch | EvTick | EvAlarmSignal;
     event.TouchState = TouchDown;
     event.SignalWord = SignalProcessAlarm | SignalExternalRegeneration;

@@ -578,12 +578,16 @@ TEST_F(ViewTreeTest, SelectionDoesNotPassStateToGrandchildren)
     inner->State |= VsSelectable;
     auto* deep = new Probe(Log, "deep");
     inner->Insert(deep);
+    auto* label = new Probe(Log, "label");
+    label->State &= ~VsSelectable;
+    inner->Insert(label);
     Group.Insert(inner);
     ASSERT_EQ(Group.Current, a);
     Group.SelectNext();
     EXPECT_EQ(Group.Current, inner);
     EXPECT_TRUE(inner->State & VsCurrent);
     EXPECT_TRUE(deep->State & VsCurrent) << "deep stays current in its own group";
+    EXPECT_FALSE(label->State & VsCurrent) << "the mark is set in the group's own word only";
     Group.SelectNext();
     EXPECT_TRUE(deep->State & VsCurrent);
 }

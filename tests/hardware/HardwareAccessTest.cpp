@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -83,6 +84,61 @@ TEST_F(HardwareAccessTest, OutOfRangeArgumentsGiveFixedAnswersAndChangeNothing)
     char text[5];
     ReadNovRamString(253, text, 4);
     EXPECT_STREQ(text, "");
+}
+
+// Every register the device can read, as one text, so that a stray write
+// anywhere shows up.
+std::string RegisterImage()
+{
+    std::string image;
+    for (int input = 1; input <= DigitalInputCount; ++input)
+        image += std::to_string(ReadDigitalInput(input)) + ' ';
+    for (int relay = 1; relay <= RelayCount; ++relay)
+        image += std::to_string(ReadRelay(relay)) + ' ';
+    for (uint32_t reg = 0; reg < AnalogInputCount; ++reg)
+        image += std::to_string(ReadAnalogInput(reg)) + ' ';
+    for (uint32_t reg = 0; reg < AnalogOutputCount; ++reg)
+        image += std::to_string(ReadAnalogOutput(reg)) + ' ';
+    for (int channel = 1; channel <= ConductivityRangeCount; ++channel)
+        image += std::to_string(ReadConductivityRange(channel)) + ' ';
+    for (int kind = 0; kind < BoardKindCount; ++kind)
+        for (int position = 1; position <= BoardPositionCount; ++position)
+            image += std::to_string(IsBoardPresent(kind, position)) + ' ';
+    for (uint32_t address = 0; address < NovRamSize; ++address) {
+        uint8_t byte = 0;
+        ReadNovRamByte(address, &byte);
+        image += std::to_string(byte) + ' ';
+    }
+    image += std::to_string(ReadBacklightLevel()) + ' ' + std::to_string(ReadBacklightColour()) + ' '
+        + std::to_string(IsTouchPending());
+    return image;
+}
+
+TEST_F(HardwareAccessTest, WritesOutOfRangeLeaveEveryRegisterAsItWas)
+{
+    const std::string before = RegisterImage();
+    for (int number : { -1, 0 }) {
+        WriteDigitalInput(number, 1);
+        WriteRelay(number, 1);
+        WriteConductivityRange(number, 1);
+        SetBoardPresent(0, number);
+    }
+    SetBoardPresent(-1, 1);
+    WriteDigitalInput(26, 1);
+    WriteRelay(31, 1);
+    WriteAnalogInput(30, 5);
+    WriteAnalogInput(0xFFFFFFFFu, 5);
+    WriteAnalogOutput(9, 5);
+    WriteAnalogOutput(0xFFFFFFFFu, 5);
+    WriteConductivityRange(7, 1);
+    SetBoardPresent(7, 1);
+    SetBoardPresent(0, 5);
+    WriteNovRamByte(256, 0x12);
+    const uint8_t block[4] = { 1, 2, 3, 4 };
+    WriteNovRamBlock(254, block, 4);
+    WriteNovRamBlock(0xFFFFFFFFu, block, 2);
+    PostTouch(801, 10, 1);
+    EXPECT_EQ(RegisterImage(), before);
 }
 
 TEST_F(HardwareAccessTest, BoardPresence)
