@@ -340,6 +340,34 @@ TEST_F(SettingsFileTest, ReportLinesInTheirOrder)
     EXPECT_EQ(separator.size(), 53u);
 }
 
+TEST_F(SettingsFileTest, ReportListsTheChannelGroupsInTheirOrder)
+{
+    UseLanguageFile();
+    for (auto [kind, position] : { std::pair { 1, 1 }, { 3, 1 }, { 4, 1 } })
+        SetBoardPresent(kind, position);
+    CreateGroupOfGroupsAndBoardList();
+    CreateChannelGroups();
+    CollectChannelGroups();
+    CreateCircuitBoards(Model7800);
+
+    ASSERT_EQ(File->WriteReport(), 0u);
+    std::vector<std::string> lines = Lines(Root.ReadFile(ReportFile));
+    auto hardware = std::find(lines.begin(), lines.end(), "Hardware");
+    ASSERT_NE(hardware, lines.end());
+    std::vector<std::string> names;
+    for (auto line = hardware + 2; line != lines.end() && line->rfind("=", 0) != 0; ++line) {
+        if (line->empty())
+            names.push_back("|");
+        else
+            names.push_back(line->substr(1, line->find(' ', 1) - 1));
+    }
+    // Relays (none fitted), inputs, conductivity, temperature, 0-20 mA
+    // inputs, 0-20 mA outputs; the back-light is not listed.
+    EXPECT_EQ(names, (std::vector<std::string> { "|", "|", "IN1", "IN2", "IN3", "IN4", "IN5", "IN6", "IN7", "IN8", "|",
+                         "CM1", "|", "TM1", "|", "IN-mA1", "IN-mA2", "IN-mA3", "|", "OUT-mA1",
+                         "OUT-mA2", "OUT-mA3", "|" }));
+}
+
 TEST_F(SettingsFileTest, ReportDatesItselfWithTheClockTexts)
 {
     UseLanguageFile();
