@@ -429,6 +429,21 @@ TEST_F(SettingsFileTest, BackupStoresOnlyASuccessfulSave)
     EXPECT_NE(Root.ReadFile(BankFile).find("<a>82</a>"), std::string::npos);
 }
 
+TEST_F(SettingsFileTest, BackupSaysSoWhenTheFlashStoreFails)
+{
+    Root.WriteFile(BankFile, SettingsImage(71, 0));
+    Markers(0xAA, 0x55);
+    ASSERT_EQ(File->LoadSettings(), 0u);
+    Record->A = 83;
+    // The bank is replaced through a file beside it; a folder that is not
+    // empty in its place makes the store fail.
+    Root.WriteFile(BankFile + ".tmp/keep", "x");
+    EXPECT_EQ(File->Backup(), 1u);
+    EXPECT_EQ(Root.ReadFile(BankFile), SettingsImage(71, 0));
+    EXPECT_NE(Root.ReadFile(WorkingCopy).find("<a>83</a>"), std::string::npos) << "the working copy is saved";
+    EXPECT_TRUE(Root.Exists(ReportFile));
+}
+
 TEST_F(SettingsFileTest, StoreRefusesAnIncompleteWorkingCopy)
 {
     Root.WriteFile(BankFile, SettingsImage(71, 0));
