@@ -13,10 +13,12 @@ namespace {
 // Room for any leaf value the device writes, a sealed token included.
 constexpr int ValueTextSize = 100;
 
-// An optional sign and the digits that follow, up to the first other
-// character; kept modulo 2^32.
+// Optional blanks, an optional sign and the digits that follow, up to the
+// first other character, as the C library reads a decimal; kept modulo 2^32.
 int32_t ReadDecimal(const char* text)
 {
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+        ++text;
     bool negative = false;
     if (*text == '-' || *text == '+') {
         negative = *text == '-';

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,6 +126,158 @@ TEST(LanguageTableTest, IdentityAndDeviceCharacters)
     FTextGroup* temperature = file.FindSection("[DialogTmProperties]");
     ASSERT_NE(temperature, nullptr);
     EXPECT_STREQ(temperature->Line(3), "\xB0" "C");
+}
+
+// Texts the device shows or writes, at the line its screens and reports take
+// them from. Lines not listed here are free for the translators' wording.
+struct FixedLines {
+    const char* header;
+    std::vector<std::pair<size_t, const char*>> lines;
+};
+
+const FixedLines FixedTexts[] = {
+    {"[ID]", {{0, "QTX"}, {1, "1000"}}},
+    {"[Files]", {{0, "Configuration"}, {1, "Saving"}, {2, "Text file"}}},
+    {"[General]", {{0, "Activate"}, {1, "On"}, {2, "Off"}, {3, "Interval"}, {4, "Unity"}, {5, "Close"}}},
+    {"[ReportASCII]",
+        {{0, "Start of report"}, {1, "Date"}, {2, "Time"}, {3, "Controller"}, {4, "Serial number"},
+            {5, "Software"}, {6, "End of report"}}},
+    {"[AreYouSure]", {{0, "Are You Sure ?"}}},
+    {"[Desktop]",
+        {{0, "Menu"}, {1, "Security code"}, {2, "Installation"}, {3, "to standby ?"}, {4, "Alarm"}, {5, "Media"},
+            {6, "User settings"}, {7, "Message"}, {8, "Hardware changed"}, {9, "Check Inventary"}}},
+    {"[AlarmMessage]", {{0, "Alarm messages"}, {1, "Reset"}}},
+    {"[MainMenu]",
+        {{0, "Main menu"}, {1, "Manual control"}, {2, "Information"}, {3, "Installation"}, {4, "Clock"},
+            {5, "Language"}, {6, "Media"}, {7, "Service"}, {8, "Security"}, {9, "User settings"}}},
+    {"[Manual]",
+        {{0, "Manual control"}, {1, "Start installation"}, {2, "Stop installation"}, {3, "Start rinse"},
+            {4, "Stop rinse"}, {5, "Enter maintenance"}, {6, "Start maintenance"}, {7, "Stop maintenance"},
+            {8, "Exit maintenance"}, {9, "Start"}}},
+    {"[Language]", {{0, ""}, {1, "Language"}}},
+    {"[Information]",
+        {{0, "Information"}, {1, "General"}, {2, "Service number"}, {3, "Inputs"}, {4, "Outputs"}, {5, "Counters"},
+            {6, "Alarm history"}, {7, "Battery"}, {8, "Circuit boards"}, {9, "Outputs 0-20mA"},
+            {10, "Inputs 0-20mA"}}},
+    {"[Counters]", {{0, "Service"}, {1, "Maintenance"}}},
+    {"[Clock]",
+        {{0, "Clock"}, {1, "Time"}, {2, "Date"}, {3, "Hour"}, {4, "Minute"}, {5, "Notation"}, {6, "Year"},
+            {7, "Month"}, {8, "Day"}, {9, "dd-mm-yyyy"}, {10, "mm/dd/yyyy"}, {11, "yyyy/mm/dd"}, {12, "Set clock"}}},
+    {"[MenuInstallation]",
+        {{0, "Installation"}, {2, "Inventory"}, {6, "Programming"}, {7, "Components"}, {8, "Units"},
+            {10, "Gathering information ..."}}},
+    {"[ProgramList]", {{0, "No programmable"}, {1, "items for this"}, {2, "type of component"}}},
+    {"[MenuNotActiv]", {{0, "This option is not"}, {1, "activated or not"}, {2, "present"}}},
+    {"[DialogInvent]", {{0, "Security switch"}, {1, "Current Output"}, {2, "Name"}}},
+    {"[DialogPV]", {{0, "CM Limit"}, {1, "Delay off"}, {2, "Delay on"}, {3, "Conductivity"}}},
+    {"[DialogDO]",
+        {{0, "Dosing time"}, {1, "Delay"}, {2, "Pulsing"}, {3, "Pulse on"}, {4, "Pulse off"}, {5, "Unity"},
+            {6, "Output"}, {7, "Dosing tank"}, {8, "Switch off"}}},
+    {"[DialogAP]", {{0, "Delay"}, {1, "Time"}, {2, "Delay"}, {3, "Unity"}}},
+    {"[DialogSwitch]",
+        {{0, "Delay"}, {1, "Attempts"}, {2, "Interval"}, {3, "Auto.switch on"}, {4, "Switch off"}, {5, "Contact"},
+            {6, "Switch"}}},
+    {"[DialogCmMain]",
+        {{0, "Properties"}, {1, "Monitor Min."}, {2, "Monitor Max."}, {3, "Temperature"}, {4, "Temp.Properties"},
+            {5, "Temp.Monitor Min."}, {6, "Temp.Monitor Max."}}},
+    {"[DialogCmProperties]",
+        {{0, "LCD Display"}, {1, "Unity"}, {2, "Factor"}, {3, "Cellconst."}, {4, "Correction"}, {5, "Temperature"},
+            {6, "Man. temp."}}},
+    {"[DialogCmEdit]", {{0, "Cell const."}, {1, "Current range"}, {2, "Type"}}},
+    {"[DialogTmProperties]",
+        {{0, "LCD Display"}, {1, "Automatic"}, {2, "Man. temp."}, {3, "\xB0" "C"}, {4, "Unity"}, {5, "Properties"}}},
+    {"[DialogCurrentIMain]", {{0, "Properties"}, {1, "Monitor Min."}, {2, "Monitor Max."}}},
+    {"[DialogCurrentIProperties]", {{0, "Current range"}, {1, "Range Min."}, {2, "Range Max."}, {3, "Unity"}}},
+    {"[DialogMonitor]",
+        {{0, "Monitor"}, {1, "Limit"}, {2, "Delay"}, {3, "Switch off"}, {4, "Auto.switch on"}, {5, "Delay"}}},
+    {"[DialogTank]", {{0, "Storage tank"}, {1, "Delay"}, {2, "Full"}, {3, "Empty"}, {4, "Auto.switch on"}}},
+    {"[TimeUnity]", {{0, "seconds"}, {1, "minutes"}, {2, "hours"}}},
+    {"[DialogAlarmItem]", {{0, "Alarm on"}, {1, "Automatic reset"}, {2, "On"}, {3, "Auto reset"}}},
+    {"[DialogRecItem]",
+        {{0, "Recorder on"}, {1, "Activate"}, {2, "Range Min."}, {3, "Range Max."}, {4, "On"}, {5, "Current"}}},
+    {"[Menu MMC]", {{0, "Properties"}}},
+    {"[ServiceMenu]",
+        {{0, "Service"}, {1, "Service number"}, {2, "Resets"}, {3, "Harddisk"}, {4, "Maintenance"},
+            {5, "Hardware Test"}, {6, "Installation"}, {7, "to standby ?"}, {9, "Names"}}},
+    {"[Alias]", {{0, "Names"}, {1, "Company"}}},
+    {"[SecurityMenu]", {{0, "Security"}, {1, "Controller"}}},
+    {"[SecurityController]", {{1, "Pass word"}, {2, "Menu"}, {3, "Process"}}},
+    {"[SecurityContrMenu]", {{0, "Menu security"}, {1, "Programming"}, {2, "Inventory"}, {3, "Service"}}},
+    {"[SecurityProcess]", {{0, "Process security"}, {1, "Maintenance"}}},
+    {"[SecurityInternet]", {{0, "Pass word"}, {1, "Read Enable"}, {2, "Write Enable"}}},
+    {"[SecurityCodes]", {{0, "Pass word"}, {1, "Activate"}, {2, "Deactivate temp."}}},
+    {"[ListBox]", {{0, "Change to :"}}},
+    {"[InputValue]", {{0, "Change to :"}, {1, "Value out of range"}}},
+    {"[Resets]",
+        {{0, "Reset"}, {1, "Service"}, {2, "Maintenance"}, {3, "Alarm history"}, {4, "Program"}, {5, "Total"}}},
+    {"[Hardware Test]",
+        {{0, "Inputs"}, {1, "Relay"}, {2, "LED"}, {3, "Buzzer"}, {4, "Conductivity"}, {5, "Temperature"},
+            {6, "Outputs 0-20mA"}, {7, "Power"}, {8, "LED Display"}, {9, "Back light"}, {10, "Media"},
+            {11, "Inputs 0-20mA"}}},
+    {"[Relay Test]", {{0, "Relay"}, {1, "Disconnected ?"}, {2, "Activate ?"}}},
+    {"[MenuHardDisk]",
+        {{0, "Hard disk"}, {1, "Overwrite"}, {2, "Write"}, {6, "OEM to SD Card"}, {7, "Backup to SD Card"},
+            {8, "No valid card"}, {9, "present"}, {10, "Wrong card type"}, {11, "found"}}},
+    {"[EMA]", {{1, "Properties"}, {2, "Alarm log"}, {3, "Activate"}}},
+    {"[SD]",
+        {{0, "SD Card"}, {1, "Activate"}, {2, "SD:Software Card"}, {3, "SD:Card full"}, {4, "SD:Not present"},
+            {5, "SD:Error"}}},
+    {"[Switch]", {{0, "Switch on :"}, {1, " Manual"}, {2, " Auto"}}},
+    {"[CM]", {{0, "Conductiv."}, {1, "Min Conduct."}, {2, "Max Conduct."}}},
+    {"[TA]", {{3, "Storage tank empty"}}},
+    {"[LCM]",
+        {{0, "LCD Display"}, {1, "Backlight"}, {2, "Colour"}, {3, "Off"}, {4, "Red"}, {5, "Green"}, {6, "Yellow"},
+            {7, "Blue"}, {8, "Purple"}, {9, "Cyan"}, {10, "White"}, {11, "Interval"}, {12, "Alarm"},
+            {13, "Production"}, {14, "Rinse"}, {15, "Standby"}, {16, "Maintenan."}, {17, "Menu"}, {18, "Display"}}},
+    {"[LOG]", {{3, "Properties"}, {4, "Activate"}, {5, "Alarms"}, {6, "Format"}}},
+    {"[PRL]", {{4, "Activate"}}},
+    {"[CSV]",
+        {{1, "Properties"}, {2, "Activate"}, {3, "Interval"}, {4, "Header"}, {5, "Data"}, {6, "Format"},
+            {7, "Lines"}}},
+    {"[PF]", {{0, "Power failure"}}},
+    {"[FIL]",
+        {{0, "File control"}, {1, "Default settings"}, {2, "Scheme file"}, {3, "Backup settings"},
+            {4, "Bitmap file"}, {5, "Language file"}, {6, "Font file"}, {7, "Multiple files"}}},
+    // Component sections: line 1 and 2 are the on and off marks.
+    {"[V]", {{1, "|"}, {2, "-"}}},
+    {"[IV]", {{1, "|"}, {2, "-"}}},
+    {"[CV]", {{1, "|"}, {2, "-"}}},
+    {"[PV]", {{1, "|"}, {2, "-"}, {4, "Delay"}}},
+    {"[PVb]", {{1, "|"}, {2, "-"}, {4, "Delay"}}},
+    {"[PVw]", {{1, "|"}, {2, "-"}, {4, "Delay"}}},
+    {"[P]", {{1, "|"}, {2, "-"}}},
+    {"[PU]", {{1, "|"}, {2, "-"}}},
+    {"[BP]", {{1, "|"}, {2, "-"}}},
+    {"[DO]", {{1, "|"}, {2, "-"}, {4, "Delay"}}},
+    {"[AP]", {{1, "|"}, {2, "-"}}},
+    {"[ST]", {{1, "|"}, {2, "-"}}},
+    {"[LP]", {{1, "|"}, {2, "-"}, {4, "Remain."}}},
+    {"[EP]", {{1, "|"}, {2, "-"}}},
+    {"[PS]", {{1, "|"}, {2, "-"}}},
+    {"[CO]", {{1, "|"}, {2, "-"}, {4, "Remain."}}},
+    {"[RS]", {{1, "|"}, {2, "-"}}},
+    {"[RSS]", {{1, "|"}, {2, "-"}}},
+    {"[RE]", {{1, "|"}, {2, "-"}}},
+    {"[PBM]", {{1, "|"}, {2, "-"}}},
+    {"[PAM]", {{1, "|"}, {2, "-"}}},
+    {"[PP]", {{1, "|"}, {2, "-"}}},
+    {"[HL]", {{1, "|"}, {2, "-"}}},
+    {"[LL]", {{1, "|"}, {2, "-"}}},
+    {"[LLD]", {{1, "|"}, {2, "-"}}},
+};
+
+TEST(LanguageTableTest, ShownTextsStandAtTheirLines)
+{
+    TKroFileLanguage file("c_missing.lan", "QTX", "1000", DefaultLanguageTable);
+    ASSERT_NE(file.Load(), 0u);
+    for (const FixedLines& expected : FixedTexts) {
+        FTextGroup* section = file.FindSection(expected.header);
+        ASSERT_NE(section, nullptr) << expected.header;
+        for (const auto& [index, text] : expected.lines) {
+            ASSERT_LT(index, section->Count()) << expected.header << " line " << index;
+            EXPECT_STREQ(section->Line(index), text) << expected.header << " line " << index;
+        }
+    }
 }
 
 TEST(LanguageTableTest, FlashDriveLanguageFileIsTheTextSource)

@@ -104,4 +104,14 @@ TEST_F(FileBmpTest, AFolderThatDoesNotExistFails)
     EXPECT_EQ(outside.Write(), 1);
 }
 
+TEST_F(FileBmpTest, AFileThatCannotBeWrittenWholeFails)
+{
+    FILE* full = std::fopen("/dev/full", "wb");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full";
+    TKroFileBmp bitmap("");
+    bitmap.SetRect(0, 0, 800, 480);
+    EXPECT_EQ(bitmap.WriteAndClose(full), 1);
+}
+
 } // namespace

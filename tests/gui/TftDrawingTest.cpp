@@ -83,6 +83,15 @@ TEST_F(TftDrawingTest, InitClearsTheWholePanel)
     Tft.FillRect(0, 0, 799, 479, ColWhite);
     Tft.Init();
     EXPECT_EQ(Count(ColBlack), int(DisplayWidth * DisplayHeight));
+    // A smaller area clears only its own pixels, a larger one stops at the
+    // panel's edges.
+    Tft.FillRect(0, 0, 799, 479, ColWhite);
+    TftClear(10, 5);
+    EXPECT_EQ(Count(ColBlack), 50);
+    EXPECT_EQ(Row(0, 4, 11), "0000000000F");
+    EXPECT_EQ(Row(0, 5, 1), "F");
+    TftClear(900, 600);
+    EXPECT_EQ(Count(ColBlack), int(DisplayWidth * DisplayHeight));
 }
 
 TEST_F(TftDrawingTest, FrameSetsOnlyTheBorder)
@@ -136,6 +145,11 @@ TEST_F(TftDrawingTest, TextStartsAtAnEvenColumnAndKeepsClearBits)
     for (int32_t y = 2; y <= 4; ++y)
         EXPECT_EQ(Row(11, y, 8), "74474477") << y;
     EXPECT_EQ(Row(11, 5, 8), "77777777");
+    // A negative x is rounded towards zero: -3 starts at -2, so the second
+    // character lands in columns 1-2.
+    std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
+    Tft.DrawText(-3, 20, "AB", ColRed);
+    EXPECT_EQ(Row(0, 20, 4), "0440");
 }
 
 TEST_F(TftDrawingTest, CodesOutsideTheFontAreDrawnAsTheDot)
@@ -233,6 +247,17 @@ TEST_F(TftDrawingTest, BitmapsDrawEveryNibbleIncludingBlack)
     Tft.DrawBitmap(790, 475, &ImgDefault, 0);
     EXPECT_EQ(Row(790, 475, 10), "CCCCCCCCCC");
     EXPECT_EQ(Row(790, 479, 10), "C000044400");
+}
+
+TEST_F(TftDrawingTest, ClearEmptiesTheQueueAndDrawsNothing)
+{
+    Tft.FillRect(0, 0, 9, 9, ColWhite);
+    Tft.Append(new TKroObject);
+    Tft.Append(new TKroObject);
+    Tft.Clear();
+    EXPECT_EQ(Tft.First, nullptr);
+    EXPECT_EQ(Tft.Last, nullptr);
+    EXPECT_EQ(Count(ColWhite), 100);
 }
 
 TEST_F(TftDrawingTest, TheBaseScreenDrawsNothing)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -115,6 +116,18 @@ TEST_F(HostDisplayTest, ScreenshotsAreNumberedFromZero)
     EXPECT_EQ(first.size(), 118u + 400 * 480);
     EXPECT_EQ(second.size(), 118u + 196 * 423);
     EXPECT_EQ(uint8_t(first[118]), 0x77);
+}
+
+TEST_F(HostDisplayTest, AFailedScreenshotStillUsesUpItsNumber)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = Root.HostPath("Simulator/im_bitmaps");
+    fs::remove_all(folder);
+    EXPECT_EQ(Host.SaveScreenshot(0, 0, 800, 480), 1);
+    fs::create_directory(folder);
+    EXPECT_EQ(Host.SaveScreenshot(0, 0, 800, 480), 0);
+    EXPECT_FALSE(fs::exists(folder + "/dis0.bmp"));
+    EXPECT_TRUE(fs::exists(folder + "/dis1.bmp"));
 }
 
 } // namespace
