@@ -340,6 +340,34 @@ TEST_F(SettingsFileTest, ReportLinesInTheirOrder)
     EXPECT_EQ(separator.size(), 53u);
 }
 
+TEST_F(SettingsFileTest, ReportListsTheChannelGroupsInTheirOrder)
+{
+    UseLanguageFile();
+    for (auto [kind, position] : { std::pair { 1, 1 }, { 3, 1 }, { 4, 1 } })
+        SetBoardPresent(kind, position);
+    CreateGroupOfGroupsAndBoardList();
+    CreateChannelGroups();
+    CollectChannelGroups();
+    CreateCircuitBoards(Model7800);
+
+    ASSERT_EQ(File->WriteReport(), 0u);
+    std::vector<std::string> lines = Lines(Root.ReadFile(ReportFile));
+    auto hardware = std::find(lines.begin(), lines.end(), "Hardware");
+    ASSERT_NE(hardware, lines.end());
+    std::vector<std::string> names;
+    for (auto line = hardware + 2; line != lines.end() && line->rfind("=", 0) != 0; ++line) {
+        if (line->empty())
+            names.push_back("|");
+        else
+            names.push_back(line->substr(1, line->find(' ', 1) - 1));
+    }
+    // Relays (none fitted), inputs, conductivity, temperature, 0-20 mA
+    // inputs, 0-20 mA outputs; the back-light is not listed.
+    EXPECT_EQ(names, (std::vector<std::string> { "|", "|", "IN1", "IN2", "IN3", "IN4", "IN5", "IN6", "IN7", "IN8", "|",
+                         "CM1", "|", "TM1", "|", "IN-mA1", "IN-mA2", "IN-mA3", "|", "OUT-mA1",
+                         "OUT-mA2", "OUT-mA3", "|" }));
+}
+
 TEST_F(SettingsFileTest, ReportDatesItselfWithTheClockTexts)
 {
     UseLanguageFile();
@@ -399,6 +427,21 @@ TEST_F(SettingsFileTest, BackupStoresOnlyASuccessfulSave)
     std::filesystem::remove(Root.HostPath(WorkingCopy + ".tmp"));
     EXPECT_EQ(File->Backup(), 0u) << "each save reports its own result";
     EXPECT_NE(Root.ReadFile(BankFile).find("<a>82</a>"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, BackupSaysSoWhenTheFlashStoreFails)
+{
+    Root.WriteFile(BankFile, SettingsImage(71, 0));
+    Markers(0xAA, 0x55);
+    ASSERT_EQ(File->LoadSettings(), 0u);
+    Record->A = 83;
+    // The bank is replaced through a file beside it; a folder that is not
+    // empty in its place makes the store fail.
+    Root.WriteFile(BankFile + ".tmp/keep", "x");
+    EXPECT_EQ(File->Backup(), 1u);
+    EXPECT_EQ(Root.ReadFile(BankFile), SettingsImage(71, 0));
+    EXPECT_NE(Root.ReadFile(WorkingCopy).find("<a>83</a>"), std::string::npos) << "the working copy is saved";
+    EXPECT_TRUE(Root.Exists(ReportFile));
 }
 
 TEST_F(SettingsFileTest, StoreRefusesAnIncompleteWorkingCopy)
