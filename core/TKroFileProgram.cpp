@@ -127,10 +127,10 @@ bool TKroFileProgram::TakeMarkedBank()
         uint8_t Wanted;
         uint32_t Bank;
     } order[] = {
-        { marker1, NovMarkerSet, SettingsBank1 },
-        { marker2, NovMarkerSet, SettingsBank2 },
-        { marker1, NovMarkerOlder, SettingsBank1 },
-        { marker2, NovMarkerOlder, SettingsBank2 },
+        { marker1, MarkerNewest, SettingsBank1 },
+        { marker2, MarkerNewest, SettingsBank2 },
+        { marker1, MarkerOlder, SettingsBank1 },
+        { marker2, MarkerOlder, SettingsBank2 },
     };
     for (const auto& candidate : order) {
         if (candidate.Marker == candidate.Wanted && TakeFlashImage(candidate.Bank))
@@ -183,13 +183,13 @@ uint32_t TKroFileProgram::LoadSettings()
 
 TKroFlashStoreTarget TKroFileProgram::ChooseStoreBank(uint8_t marker1, uint8_t marker2)
 {
-    if (marker1 == NovMarkerSet)
+    if (marker1 == MarkerNewest)
         return { SettingsBank2, NovBankMarker2, NovBankMarker1 };
-    if (marker2 == NovMarkerSet)
+    if (marker2 == MarkerNewest)
         return { SettingsBank1, NovBankMarker1, NovBankMarker2 };
-    if (marker1 == NovMarkerOlder)
+    if (marker1 == MarkerOlder)
         return { SettingsBank2, NovBankMarker2, NovBankMarker1 };
-    if (marker2 != NovMarkerOlder)
+    if (marker2 != MarkerOlder)
         return { SettingsBank1, NovBankMarker1, FlashNoMarker };
     return { SettingsBank1, NovBankMarker1, NovBankMarker2 };
 }

@@ -24,8 +24,9 @@ constexpr uint32_t NovRamReserved250Length = 6;
 
 // Values of the marker bytes.
 enum : uint8_t {
-    NovMarkerSet = 0xAA,   // newest copy, restore request, image present, start stopped
-    NovMarkerOlder = 0xC3, // previous copy
+    NovMarkerSet = 0xAA,   // restore request, image present, start stopped
+    MarkerNewest = 0xAA,   // the bank holds the newest settings copy
+    MarkerOlder = 0xC3,    // the bank holds a previous copy
     NovMarkerClear = 0x55, // none; normal; resume
     NovAssemblyPassed = 0x55,
     NovAssemblySummaryNext = 0x69,

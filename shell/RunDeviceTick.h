@@ -16,8 +16,8 @@ extern PassCounters DevicePassCounters;
 // One pass of the device's main loop.
 void RunDeviceTick();
 
-// The input half of the pass: clearing, touch, digital inputs, display wake
-// and tick bits.
+// The input half of the pass: clearing, channel group 4, touch, digital
+// inputs and tick bits.
 void CollectTickInputs(TKroEvent& event);
 
 // Takes a pending touch from the hardware access interface into the event.

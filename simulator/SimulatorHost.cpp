@@ -73,7 +73,7 @@ void SimulatorHost::PresetNovRam()
     WriteNovRamBlock(NovRamReserved250, reinterpret_cast<const uint8_t*>(SimulatorReservedText),
         NovRamReserved250Length);
     if (CheckFileExists("SimDrives\\FlashKRO\\c_program.xml") == 0)
-        WriteNovRamByte(NovBankMarker1, NovMarkerSet);
+        WriteNovRamByte(NovBankMarker1, MarkerNewest);
     if (CheckFileExists("SimDrives\\FlashKRO\\c_alarm.log") == 0)
         WriteNovRamByte(NovAlarmLogMarker, NovMarkerSet);
     WriteNovRamByte(NovRestoreRequest, NovMarkerClear);

@@ -69,7 +69,7 @@ protected:
         ResetHardwareRegisters();
         WriteNovRamByte(NovRestoreRequest, NovMarkerClear);
         if (CheckFileExists("SimDrives\\FlashKRO\\c_program.xml") == 0)
-            WriteNovRamByte(NovBankMarker1, NovMarkerSet);
+            WriteNovRamByte(NovBankMarker1, MarkerNewest);
     }
 
     uint32_t Start()
