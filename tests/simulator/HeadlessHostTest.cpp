@@ -68,8 +68,9 @@ TEST(HeadlessClockArgument, OnlyTheWholeFormIsAccepted)
         std::ostringstream output;
         std::ostringstream errors;
         EXPECT_EQ(host.Run(script, output, errors), c.Exit) << c.Line;
-        if (c.Exit)
+        if (c.Exit) {
             EXPECT_EQ(errors.str(), "line 1: clock wants YYYY-MM-DD HH:MM:SS\n") << c.Line;
+        }
     }
 }
 
