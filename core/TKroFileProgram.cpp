@@ -1,9 +1,11 @@
 #include "TKroFileProgram.h"
 
 #include "FileCopy.h"
+#include "LanguageTexts.h"
 #include "ObjectRegistry.h"
+#include "ReportLines.h"
 #include "ServiceHook.h"
-#include "TKroFileLanguage.h"
+#include "FTextGroup.h"
 #include "TKroStreamableItem.h"
 #include "TKroTarget.h"
 #include "gui/TKroScreen.h"
@@ -39,30 +41,6 @@ void Bar(int percent)
 }
 
 TKroStreamableItem* AsRecord(TKroObject* object) { return static_cast<TKroStreamableItem*>(object); }
-
-// Line i of a language section, or "" without a language file.
-const char* SectionLine(const char* header, size_t i)
-{
-    if (!Registry.RegLanguageFile)
-        return "";
-    FTextGroup* section = Registry.RegLanguageFile->FindSection(header);
-    return section ? section->Line(i) : "";
-}
-
-void WriteSeparator(HKroStream& stream)
-{
-    char line[54];
-    std::memset(line, '=', 53);
-    line[53] = 0;
-    stream.WriteLine(line);
-}
-
-void WriteReportLine(HKroStream& stream, const char* label, const char* value)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, " %-18s : %s", label, value ? value : "");
-    stream.WriteLine(line);
-}
 
 } // namespace
 
@@ -229,17 +207,17 @@ uint32_t TKroFileProgram::WriteReport()
         Status = StreamWriteFailed;
         return Status;
     }
-    const char* section = "[ReportASCII]";
-    WriteSeparator(file);
+    const FTextGroup* section = LanguageSection("[ReportASCII]");
+    WriteReportSeparator(&file);
     file.WriteLine(SectionLine(section, 0));
-    WriteSeparator(file);
+    WriteReportSeparator(&file);
     file.WriteLine("");
 
-    WriteReportLine(file, SectionLine(section, 1), Registry.RegClock ? Registry.RegClock->DateText() : "");
-    WriteReportLine(file, SectionLine(section, 2), Registry.RegClock ? Registry.RegClock->TimeText() : "");
-    WriteReportLine(file, SectionLine(section, 3), Registry.RegTarget ? Registry.RegTarget->Name() : "");
-    WriteReportLine(file, SectionLine(section, 4), Registry.RegTarget ? Registry.RegTarget->SerialNumber() : "");
-    WriteReportLine(file, SectionLine(section, 5), Registry.RegVersionText);
+    WriteReportLine(&file, SectionLine(section, 1), Registry.RegClock ? Registry.RegClock->DateText() : "");
+    WriteReportLine(&file, SectionLine(section, 2), Registry.RegClock ? Registry.RegClock->TimeText() : "");
+    WriteReportLine(&file, SectionLine(section, 3), Registry.RegTarget ? Registry.RegTarget->Name() : "");
+    WriteReportLine(&file, SectionLine(section, 4), Registry.RegTarget ? Registry.RegTarget->SerialNumber() : "");
+    WriteReportLine(&file, SectionLine(section, 5), Registry.RegVersionText);
 
     file.WriteLine("");
     for (TKroObject* record = RegisteredRecords.First; record; record = record->Link) {
@@ -248,9 +226,9 @@ uint32_t TKroFileProgram::WriteReport()
     }
 
     file.WriteLine("");
-    WriteSeparator(file);
+    WriteReportSeparator(&file);
     file.WriteLine("Hardware");
-    WriteSeparator(file);
+    WriteReportSeparator(&file);
     for (HKroGroup* group : { Registry.RegHwGroup2, Registry.RegHwGroup1, Registry.RegHwGroup5,
              Registry.RegHwGroup6, Registry.RegHwGroup9, Registry.RegHwGroup8 }) {
         if (group)
@@ -258,9 +236,9 @@ uint32_t TKroFileProgram::WriteReport()
     }
 
     file.WriteLine("");
-    WriteSeparator(file);
+    WriteReportSeparator(&file);
     file.WriteLine(SectionLine(section, 6));
-    WriteSeparator(file);
+    WriteReportSeparator(&file);
     Status = file.Commit() == 0 ? StreamOk : StreamWriteFailed;
     return Status;
 }

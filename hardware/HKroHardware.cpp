@@ -1,5 +1,7 @@
 #include "HKroHardware.h"
 
+#include "core/ReportLines.h"
+
 #include "HKroChannelUser.h"
 #include "HKroStream.h"
 
@@ -98,9 +100,7 @@ uint8_t HKroHardware::GetGroupId() { return 0; }
 
 void HKroHardware::WriteInfo(HKroStream& stream)
 {
-    char line[64];
-    std::snprintf(line, sizeof line, " %-18s : %s", ChannelName, UserShort);
-    stream.WriteLine(line);
+    WriteReportLine(&stream, ChannelName, UserShort);
 }
 
 void HKroHardware::WriteTestReport(HKroStream& stream)
