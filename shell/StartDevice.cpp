@@ -107,9 +107,6 @@ void ReadFactoryConfiguration()
     SetSecretSeal(Registry.RegSecretSeal);
 }
 
-// Step 7.
-void CreateGroupOfGroups() { CreateGroupOfGroupsAndBoardList(); }
-
 // Step 8. Groups 3, 4 and 7 stay empty; group 4 is updated first in every
 // pass.
 void CreateHardwareGroups()
@@ -118,9 +115,6 @@ void CreateHardwareGroups()
     Bar(50);
     CollectChannelGroups();
 }
-
-// Step 9.
-void CreateBoards() { CreateCircuitBoards(GetModelCode()); }
 
 // Step 10.
 void CreateElementListAndSystemManager() {}
@@ -263,9 +257,9 @@ void StartDevice()
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);
-    CreateGroupOfGroups();
+    CreateGroupOfGroupsAndBoardList(); // step 7
     CreateHardwareGroups();
-    CreateBoards();
+    CreateCircuitBoards(GetModelCode()); // step 9
     Bar(100);
 
     Stage(10, "Defining", "lists");
