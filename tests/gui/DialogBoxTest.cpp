@@ -146,7 +146,7 @@ TEST_F(DialogBoxTest, TheBoxCutsItsSecondLineToItsWidth)
     };
     for (const Case& c : cases) {
         TKroConfirmBox box("Title", "First", c.Given, Tft.BoxRect(478, 130), CmOk);
-        EXPECT_STREQ(box.SecondLineText(), c.Shown);
+        EXPECT_EQ(box.SecondLine, c.Shown);
         ScreenInRegistry recording;
         box.Draw();
         const int32_t shownWidth = 8 * int32_t(std::string(c.Shown).size());
