@@ -320,6 +320,28 @@ TEST_F(DeskTopTest, ACloseRequestClosesTheTopWindowOnce)
     EXPECT_EQ(Event.LastCommand, 0u);
 }
 
+// A window that asks to be closed and posts CmClose as well.
+class DoubleCloser : public TKroWindow {
+public:
+    using TKroWindow::TKroWindow;
+    void HandleEvent(TKroEvent& event) override
+    {
+        event.CloseRequest = 1;
+        event.Command = CmClose;
+    }
+};
+
+TEST_F(DeskTopTest, ACloseRequestTogetherWithCmCloseClosesTwoWindowsAndEndsThePass)
+{
+    Desktop->OpenWindow(Menu("main", 5));
+    Desktop->OpenWindow(Menu("second", 205));
+    Desktop->OpenWindow(new DoubleCloser("Box", 0, Tft.BoxRect(478, 130)));
+    PassCommand(0);
+    EXPECT_EQ(Stack().size(), 1u);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "delete second"), 1);
+    EXPECT_EQ(Event.LastCommand, uint32_t(CmClose));
+}
+
 TEST_F(DeskTopTest, ADialogKeepsEveryTouchFromTheWindowsBelow)
 {
     auto* menu = Menu("main", 5);
