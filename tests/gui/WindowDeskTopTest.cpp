@@ -194,6 +194,30 @@ TEST_F(WindowTest, LeavePageMovesTheFocusToTheNextRow)
     EXPECT_EQ(Stack().size(), 1u);
 }
 
+TEST_F(WindowTest, TheClientCanBeNarrowedToWholeRows)
+{
+    TKroWindow window("Dialog", 0, TKroRect { 408, 30, 792, 452 });
+    window.SetClientWidth(0);
+    EXPECT_EQ(window.Client->Bounds(), (TKroRect { 409, 50, 791, 410 })) << "nine rows of 40 pixels";
+    window.SetClientWidth(150);
+    EXPECT_EQ(window.Client->Bounds(), (TKroRect { 409, 50, 558, 410 }));
+}
+
+TEST_F(WindowTest, ResettingTheClientFocusMovesItOnAndLeavesNothingSelectable)
+{
+    TKroDialog dialog("Dialog", 2000, TKroRect { 408, 30, 792, 452 });
+    auto* first = new TKroButton(TKroRect { 0, 0, 100, 40 }, 11001, 0);
+    auto* second = new TKroButton(TKroRect { 0, 40, 100, 80 }, 11002, 0);
+    dialog.Insert(first);
+    dialog.Insert(second);
+    dialog.ResetClientFocus();
+    EXPECT_EQ(dialog.Client->Current, second);
+    EXPECT_TRUE(second->HasState(VsActive));
+    EXPECT_FALSE(dialog.Client->HasState(VsSelectable));
+    EXPECT_FALSE(first->HasState(VsSelectable));
+    EXPECT_FALSE(second->HasState(VsSelectable));
+}
+
 TEST_F(WindowTest, LoadTextsGivesTheCloseButtonItsTextAnew)
 {
     TKroWindow window("Menu", 0, TKroRect { 205, 30, 397, 452 });
