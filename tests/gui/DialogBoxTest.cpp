@@ -65,7 +65,8 @@ protected:
         Opener = new OpenerDialog(*Desktop, Tft.DialogRect());
         Desktop->OpenWindow(Opener);
         const TKroRect dialog = Tft.DialogRect();
-        Box = new TKroAreYouSureBox("New value", line2, Tft.BoxRect(dialog.a.x + 70, dialog.a.y + 100), CmValueConfirmed);
+        Box = new TKroAreYouSureBox(
+            "New value", line2, Tft.BoxRect(dialog.a.x + 70, dialog.a.y + 100), CmValueConfirmed);
         Desktop->OpenWindow(Box);
     }
 };

@@ -206,7 +206,8 @@ TEST_F(TouchViewTest, TextAndImageSitInTheMiddleAndMoveWhenPressed)
             if (call.rfind("text", 0) == 0)
                 texts.push_back(call);
         EXPECT_EQ(texts,
-            (std::vector<std::string> { "text 129,116 'Close' 0", "text 131,117 'Close' 0", "text 129,116 'Close' 12" }));
+            (std::vector<std::string> {
+                "text 129,116 'Close' 0", "text 131,117 'Close' 0", "text 129,116 'Close' 12" }));
     }
 
     TKroButtonBitMap image(&ImgCrossOnGrey, TKroRect { 100, 100, 200, 140 }, CmCancel, 1);

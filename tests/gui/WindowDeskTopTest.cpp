@@ -130,7 +130,8 @@ TEST_F(WindowTest, TheNumberShowsRightAlignedInItsBoxOnlyWhenNotZero)
         window.Draw();
         const Journal& calls = recording.Screen.Calls;
         const bool box = std::find(calls.begin(), calls.end(), "fill 362,33-397,50 1") != calls.end();
-        const bool shown = std::find(calls.begin(), calls.end(), "text 362,33 " + std::string(text) + " 15") != calls.end();
+        const std::string drawn = "text 362,33 " + std::string(text) + " 15";
+        const bool shown = std::find(calls.begin(), calls.end(), drawn) != calls.end();
         EXPECT_EQ(box, number != 0) << number;
         EXPECT_EQ(shown, number != 0) << number;
         EXPECT_EQ(calls.at(0), "fill 205,30-397,50 1") << "title strip";
@@ -270,7 +271,8 @@ TEST_F(DeskTopTest, AThirdMenuPushesTheOthersLeftAndClosingItBringsThemBack)
     Desktop->CloseTopWindow();
     EXPECT_EQ(Lefts(), (std::vector<int32_t> { 5, 205 }));
     EXPECT_EQ(Desktop->WindowCount, 2u);
-    EXPECT_EQ(Log, (Journal { "delete third", "unhighlight second", "draw main background", "draw second background" }));
+    EXPECT_EQ(Log,
+        (Journal { "delete third", "unhighlight second", "draw main background", "draw second background" }));
 
     Log.clear();
     Desktop->CloseTopWindow();
