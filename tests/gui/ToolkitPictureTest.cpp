@@ -25,7 +25,7 @@ class ToolkitPictureTest : public ToolkitTest {
 
 TEST_F(ToolkitPictureTest, AWindowWithButtonsAndCheckBoxes)
 {
-    static uint32_t flags = 0x5;
+    static int32_t flags = 0x5;
     auto* window = new TKroWindow("Pump", 2000, TKroRect { 0, 0, 399, 259 });
     window->Insert(new TKroButtonText("Start", TKroRect { 10, 10, 110, 44 }, 11001, 0));
     auto* pressed = new TKroButtonText("Stop", TKroRect { 130, 10, 230, 44 }, 11002, 0);
