@@ -8,6 +8,7 @@
 #include "FTextGroup.h"
 #include "TKroStreamableItem.h"
 #include "TKroTarget.h"
+#include "gui/TKroProgressBox.h"
 #include "gui/TKroScreen.h"
 #include "hardware/DClock.h"
 #include "hardware/DeviceFile.h"
@@ -19,6 +20,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -26,6 +28,11 @@ constexpr const char* ClosingDataLine = "</data>";
 constexpr const char* WorkingTemporary = "SimDrives\\RAMDrive\\a_program.xml.tmp";
 constexpr int DeclarationReadSize = 29;
 constexpr int TailReadSize = 64;
+// Lines of "[Files]" and the place of the progress box of a save.
+constexpr size_t FilesTitleLine = 0;
+constexpr size_t FilesSavingLine = 1;
+constexpr size_t FilesTextFileLine = 2;
+constexpr int32_t ProgressBoxX = 300;
 
 uint8_t ReadNovRam(uint32_t address)
 {
@@ -243,12 +250,37 @@ uint32_t TKroFileProgram::WriteReport()
     return Status;
 }
 
-// Saving has no progress box yet; the three writes run without one.
+// A progress box follows the three writes. It is drawn over whatever is on
+// the screen and deleted at the end; it never enters the desktop's window
+// stack. Without a screen there is nothing to show it on.
 uint32_t TKroFileProgram::Backup()
 {
+    FTextGroup* texts = LanguageSection("[Files]");
+    uint32_t progress = 0;
+    const uint32_t complete = 100;
+    std::unique_ptr<TKroProgressBox> box;
+    if (TKroScreen* screen = Registry.RegScreen) {
+        box = std::make_unique<TKroProgressBox>(SectionLine(texts, FilesTitleLine), SectionLine(texts, FilesSavingLine),
+            "Backup", screen->MessageRectAt(ProgressBoxX), 0, 0, progress, complete);
+        box->Draw();
+    }
+    auto advance = [&](uint32_t value, const char* text) {
+        progress = value;
+        if (!box)
+            return;
+        box->Update();
+        if (text) {
+            box->SetText(text);
+            box->Draw();
+        }
+    };
+
     uint32_t saved = SaveXml();
+    advance(30, SectionLine(texts, FilesTitleLine));
     int stored = saved == StreamOk ? StoreToFlash() : -1;
+    advance(70, SectionLine(texts, FilesTextFileLine));
     uint32_t reported = WriteReport();
+    advance(complete, nullptr);
     Status = saved == StreamOk && stored == 0 && reported == StreamOk ? StreamOk : StreamWriteFailed;
     return Status;
 }

@@ -145,3 +145,53 @@ TEST_F(BitmapDrawingTest, EachOrientationLandsOnThePanel)
 }
 
 } // namespace
+
+namespace {
+
+// A check box image as described: top row and left column dark grey, the
+// rest of the bottom row and right column light grey, the inside filled,
+// and the tick, when there is one, over the inside.
+std::vector<std::string> CheckBoxRows(char inside, char tick)
+{
+    const std::vector<std::vector<int>> tickColumns { {}, {}, { 14 }, { 13, 14 }, { 12, 13 }, { 11, 12 },
+        { 10, 11 }, { 10, 11 }, { 9, 10 }, { 2, 3, 9, 10 }, { 3, 4, 8, 9 }, { 4, 5, 8, 9 }, { 5, 6, 7, 8 },
+        { 6, 7 }, {}, {} };
+    std::vector<std::string> rows;
+    for (int r = 0; r < 16; ++r) {
+        std::string row(16, inside);
+        row[15] = '3';
+        if (r == 15)
+            row.assign(16, '3');
+        if (tick)
+            for (int column : tickColumns[size_t(r)])
+                row[size_t(column)] = tick;
+        row[0] = 'C';
+        if (r == 0)
+            row.assign(16, 'C');
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(BitMapTest, CheckBoxAndScrollArrowImages)
+{
+    struct Case {
+        TKroBitMap& Image;
+        uint16_t Id;
+        std::vector<std::string> Rows;
+    };
+    const Case cases[] = {
+        { ImgBoxUnchecked, 7, CheckBoxRows('F', 0) },
+        { ImgBoxUncheckedDisabled, 8, CheckBoxRows('7', 0) },
+        { ImgBoxChecked, 9, CheckBoxRows('F', '0') },
+        { ImgBoxCheckedDisabled, 10, CheckBoxRows('7', 'C') },
+        { ImgArrowDown, 14, { "00000000", "70000007", "77000077", "77700777" } },
+        { ImgArrowUp, 15, { "77700777", "77000077", "70000007", "00000000" } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Image.Id, c.Id);
+        EXPECT_EQ(Picture(c.Image, OrientAsRead), c.Rows) << "image " << c.Id;
+    }
+}
+
+} // namespace

@@ -32,6 +32,7 @@ public:
             + std::to_string(colour));
         return 0;
     }
+    void Flush() override { Calls.push_back("flush"); }
 
     std::vector<std::string> Calls;
 

@@ -1,0 +1,3 @@
+#include "SettingsModified.h"
+
+uint8_t SettingsModified = 0;
