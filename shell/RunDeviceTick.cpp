@@ -9,6 +9,7 @@
 #include "hardware/HKroGroup.h"
 #include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
+#include "process/TKroElementList.h"
 
 PassCounters DevicePassCounters;
 
@@ -95,6 +96,8 @@ void RunDeviceTick()
         if (Registry.RegApplication)
             Registry.RegApplication->HandleEvent(event);
         ServiceHook();
+        if (Registry.RegElementList)
+            Registry.RegElementList->RunMonitors(event);
         ServiceHook();
         if (Registry.RegElementList)
             Registry.RegElementList->HandleEvent(event);

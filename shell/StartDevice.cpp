@@ -20,6 +20,8 @@
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "process/TKroSystemManager.h"
+#include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -116,8 +118,15 @@ void CreateHardwareGroups()
     CollectChannelGroups();
 }
 
-// Step 10.
-void CreateElementListAndSystemManager() {}
+// Step 10. Groups 2, 1 and 6 are handed over but not kept by the list.
+void CreateElementListAndSystemManager()
+{
+    Registry.RegElementList = new TKroRoElementList(Registry.RegHwGroup2, Registry.RegHwGroup1, Registry.RegHwGroup5,
+        Registry.RegHwGroup6, Registry.RegHwGroup10, Registry.RegHwGroup7, Registry.RegHwGroup11, Registry.RegHwGroup8,
+        Registry.RegHwGroup9, Registry.RegNovRam);
+    Bar(50);
+    Registry.RegSystemManager = new TKroSystemManager(Registry.RegElementList);
+}
 
 // Step 11. Answers false when the device must halt: no source gave usable
 // settings.
@@ -184,6 +193,7 @@ void RegisterPersistentRecords()
     file->Register(Registry.RegServiceNumber);
     file->Register(Registry.RegClock);
     file->Register(Registry.RegAlias);
+    file->Register(Registry.RegElementList);
 }
 
 // Step 18.
@@ -212,7 +222,12 @@ void CreateApplication()
 void CreateDesktop() {}
 
 // Step 23.
-void LoadAllTexts() {}
+void LoadAllTexts()
+{
+    Registry.RegElementList->LoadTexts();
+    if (Registry.RegApplication)
+        Registry.RegApplication->LoadTexts();
+}
 
 // Step 24.
 void ClearStartInput() { Registry.RegEvent->ClearInput(); }

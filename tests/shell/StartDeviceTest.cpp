@@ -9,6 +9,9 @@
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "process/TKroElementList.h"
+#include "process/TKroSystemManager.h"
+#include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -58,7 +61,7 @@ TEST_F(StartDeviceTest, StagesAndBarsComeInTheirFixedOrder)
     StartDevice();
     const std::vector<std::string> expected {
         "0 Scanning Hardware", "bar 0", "bar 50", "bar 100",
-        "10 Defining lists", "bar 0", "bar 100",
+        "10 Defining lists", "bar 0", "bar 50", "bar 100",
         "20 Loading Configuration", "bar 0", "bar 100",
         "30 Loading Languages", "bar 0", "bar 50", "bar 100", "bar 50",
         "40 Loading Images", "bar 0", "bar 50", "bar 100",
@@ -156,6 +159,7 @@ TEST_F(StartDeviceTest, SettingsRecordsAreRegisteredInTheirOrderAndWritten)
     if (Registry.RegClock)
         expected.push_back(Registry.RegClock);
     expected.push_back(Registry.RegAlias);
+    expected.push_back(static_cast<TKroStreamableItem*>(Registry.RegElementList));
     std::vector<TKroObject*> registered;
     for (TKroObject* record = Registry.RegProgramFile->Records().First; record; record = record->Link)
         registered.push_back(record);
