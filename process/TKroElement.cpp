@@ -97,9 +97,8 @@ uint8_t TKroElement::GetElementId() { return ElementId; }
 void TKroElement::UpdateDisplayName()
 {
     DisplayName = Section ? SectionLine(Section, 0) : TypeCode;
-    const char* suffix = GetUserSuffix();
-    if (suffix && *suffix)
-        DisplayName.append(" ").append(suffix);
+    if (UserSuffix[0])
+        DisplayName.append(" ").append(UserSuffix);
     ReferenceControl->SetName(DisplayName.c_str());
     UpdateStatus();
 }

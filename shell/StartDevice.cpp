@@ -196,8 +196,12 @@ void RegisterPersistentRecords()
     file->Register(Registry.RegElementList);
 }
 
-// Step 18.
-void InitialiseSettings() { Registry.RegProgramFile->Initialise(); }
+// Step 18. Only the numbers the settings give are in use afterwards.
+void InitialiseSettings()
+{
+    Registry.RegElementList->ClearNumbers();
+    Registry.RegProgramFile->Initialise();
+}
 
 // Step 19. The network layer takes the internet password from its own copy.
 void InitialiseSettingsUsers()
