@@ -109,6 +109,22 @@ void TKroElementList::Insert(TKroView* view)
         SourceGroups.emplace_back(element, LoadingGroup);
 }
 
+void TKroElementList::Remove(TKroView* view)
+{
+    auto* element = dynamic_cast<TKroElement*>(view);
+    auto* record = element ? static_cast<TKroStreamable*>(element) : nullptr;
+    TKroObject* predecessor = nullptr;
+    for (TKroObject* group = TKroStreamableList::First; group; group = group->Link) {
+        if (group == record) {
+            Unlink(group, predecessor);
+            break;
+        }
+        predecessor = group;
+    }
+    std::erase_if(SourceGroups, [view](const auto& entry) { return entry.first == view; });
+    TKroGroup::Remove(view);
+}
+
 void TKroElementList::Load(TKroXML_Group* group) { LoadElements(group); }
 void TKroElementList::Report(HKroStream* stream) { WriteReportAll(stream); }
 

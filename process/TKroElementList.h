@@ -50,6 +50,8 @@ public:
     // appends its "element" group to the list's groups. The list holds
     // elements only: any other view is ignored.
     void Insert(TKroView* view) override;
+    // Unlinks the element and its "element" group; it is not deleted.
+    void Remove(TKroView* view) override;
 
     // The settings file's first load of the list: LoadElements.
     void Load(TKroXML_Group* group) override;
