@@ -85,7 +85,7 @@ void TKroElement::Report(HKroStream* stream) { WriteReport(stream); }
 
 void TKroElement::RunMonitors(TKroEvent& event)
 {
-    for (TKroView* child = TKroGroup::First; child; child = child->Next) {
+    for (TKroView* child = First; child; child = child->Next) {
         if (auto* element = dynamic_cast<TKroElement*>(child))
             element->RunMonitors(event);
     }

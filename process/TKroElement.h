@@ -26,7 +26,7 @@ enum : uint32_t {
 // "cfg" bit 0, set by default; read by the RO unit and the installation.
 constexpr uint8_t ElementConfigured = 0x1;
 
-// Window number the relation dialog shares its rows' capability mask with.
+// Capability mask the rows of an element's relation dialog share a bit with.
 constexpr uint32_t RelationDialogMask = 8888;
 
 // Base of every configurable part of the installation: a view group that is
@@ -42,8 +42,12 @@ public:
     TKroElement(uint32_t referenceCode, TKroRect bounds);
     ~TKroElement() override;
 
-    // One name for the operations both bases have.
+    // One name for what both bases have: the view side's, so that First and
+    // Last are the child views (the settings items are TKroStreamable::First).
     using TKroGroup::Clear;
+    using TKroGroup::First;
+    using TKroGroup::Last;
+    using TKroGroup::Remove;
     using TKroGroup::HandleEvent;
     using TKroGroup::IsActive;
     using TKroGroup::IsChanged;

@@ -29,11 +29,13 @@ public:
     TKroElementList();
     ~TKroElementList() override;
 
+    using TKroGroup::First;
     using TKroGroup::HandleEvent;
     using TKroGroup::IsActive;
     using TKroGroup::IsChanged;
     using TKroGroup::IsEnabled;
     using TKroGroup::KindBits;
+    using TKroGroup::Last;
     using TKroGroup::LoadTexts;
     using TKroGroup::Name;
     using TKroGroup::Number;
