@@ -7,7 +7,9 @@
 #include "hardware/HardwareAccess.h"
 #include "shell/TKroApplication.h"
 #include "simulator/headless/HeadlessHost.h"
+#include "support/ScopedElementKind.h"
 #include "support/TestDataRoot.h"
+#include "support/TestElements.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,25 @@ TEST_F(HeadlessHostTest, PrintWindowsListsTheWindowNumbersBottomToTop)
     desktop->OpenWindow(new TKroAreYouSureBox("Value", "12", TKroRect { 478, 130, 654, 240 }, CmValueConfirmed));
     ASSERT_EQ(Run("print windows\ntap 566 225\nprint windows\n"), 0) << Errors.str();
     EXPECT_EQ(Output.str(), "windows\nwindows 0 5000 0\nwindows 0 5000\n");
+}
+
+// Two units and a plain element, made by test kinds of the element factory.
+TEST_F(HeadlessHostTest, PrintsElementValuesByNumberAndTheStatusText)
+{
+    const TKroElementKind units { 102,
+        [](TKroRoElementList&) -> TKroElement* { return new TestUnitKind("Production"); }, nullptr, nullptr, false };
+    const TKroElementKind plain { 104,
+        [](TKroRoElementList&) -> TKroElement* { return new TestElement(0, "PL"); }, nullptr, nullptr, false };
+    ScopedElementKind unitKind(units);
+    ScopedElementKind plainKind(plain);
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft",
+        "<?xml version=\"1.0\"?>\n<data>\n<element_list>\n"
+        "<element>\n<ttl>UN</ttl>\n<eid>102</eid>\n<usr>1</usr>\n<rf>4</rf>\n</element>\n"
+        "<element>\n<ttl>PL</ttl>\n<eid>104</eid>\n<rf>6</rf>\n</element>\n"
+        "<element>\n<ttl>UN</ttl>\n<eid>102</eid>\n<usr>2</usr>\n<rf>9</rf>\n</element>\n"
+        "</element_list>\n</data>\n");
+    ASSERT_EQ(Run("print value 4\nprint value 6\nprint value 5\nprint status\n"), 0) << Errors.str();
+    EXPECT_EQ(Output.str(), "value 4 Production\nvalue 6 0\nvalue 5 -\nstatus UN 1: Production , UN 2: Production\n");
 }
 
 TEST_F(HeadlessHostTest, AnalogueValuesReachTheRegistersWithoutAStart)
