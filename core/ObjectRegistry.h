@@ -19,6 +19,8 @@ class DLanguage;
 class DSecurityCodes;
 class DServiceNumber;
 class DAlias;
+class TKroElementList;
+class TKroSystemManager;
 
 // The fixed table of global entries through which every subsystem reaches the
 // main objects. Entries are filled by the start-up and the element factory and
@@ -63,10 +65,10 @@ struct ObjectRegistry {
     TKroObject* RegBattery = nullptr;
     TKroScreen* RegScreen = nullptr;
     TKroObject* RegScheme = nullptr;
-    TKroObject* RegSystemManager = nullptr;
+    TKroSystemManager* RegSystemManager = nullptr;
     HKroCircuitBoardList* RegBoardList = nullptr;
     HKroGroup* RegHwGroups = nullptr;
-    TKroObject* RegElementList = nullptr;
+    TKroElementList* RegElementList = nullptr;
     TKroFileLanguage* RegLanguageFile = nullptr;
     TKroFileProgram* RegProgramFile = nullptr;
     TKroNovRAM* RegNovRam = nullptr;

@@ -6,6 +6,7 @@
 #include "ReportLines.h"
 #include "ServiceHook.h"
 #include "FTextGroup.h"
+#include "TKroElementStages.h"
 #include "TKroStreamableItem.h"
 #include "TKroTarget.h"
 #include "gui/TKroScreen.h"
@@ -44,7 +45,7 @@ TKroStreamableItem* AsRecord(TKroObject* object) { return static_cast<TKroStream
 
 } // namespace
 
-TKroFileProgram::TKroFileProgram(TKroObject* elementList)
+TKroFileProgram::TKroFileProgram(TKroElementStages* elementList)
     : TKroXML_File(WorkingCopyPath)
     , ElementList(elementList)
 {
@@ -261,17 +262,34 @@ void TKroFileProgram::ApplyAll()
     }
 }
 
+// The element list's stages follow the order its elements rely on: all
+// elements exist before any builds its related objects, the related objects
+// exist before the second load fills them, and links are resolved only when
+// every element has its own number.
 void TKroFileProgram::Initialise()
 {
     ServiceHook();
     ApplyAll();
     Bar(30);
-    // The element stages (links, element initialisation, element settings)
-    // belong to the element list; the bar moves through them.
-    for (int percent : { 40, 50, 60, 70, 80 }) {
-        ServiceHook();
-        Bar(percent);
-    }
+    ServiceHook();
+    if (ElementList)
+        ElementList->RelateElements();
+    Bar(40);
+    ServiceHook();
+    if (ElementList)
+        ElementList->LoadElementSettings(Root());
+    Bar(50);
+    ServiceHook();
+    if (ElementList)
+        ElementList->LinkElements();
+    Bar(60);
+    ServiceHook();
+    if (ElementList)
+        ElementList->InitialiseElements();
+    Bar(70);
+    if (ElementList)
+        ElementList->ApplyElementSettings();
+    Bar(80);
     uint32_t saved = SaveXml();
     Bar(90);
     uint32_t reported = WriteReport();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class TKroElementStages;
 class TKroStreamableItem;
 
 // Settings sources of LoadSettings, as its answer and the start flags name
@@ -38,7 +39,7 @@ public:
     static constexpr const char* ReportPath = "SimDrives\\RAMDrive\\a_program.txt";
     static constexpr const char* BackupPath = "..\\FlashDrive\\c_program.xml";
 
-    explicit TKroFileProgram(TKroObject* elementList);
+    explicit TKroFileProgram(TKroElementStages* elementList);
 
     // Brings the best source into the working copy and parses it: the
     // restore image when requested, the marked flash banks (newest first),
@@ -60,8 +61,8 @@ public:
     // Rewrites the report. 0 written, else 1.
     virtual uint32_t WriteReport();
     virtual void ApplyAll();
-    // Start-up: every record loads, the working copy and the report are
-    // rewritten, the parse is freed.
+    // Start-up: every record loads, the element list runs its stages, the
+    // working copy and the report are rewritten, the parse is freed.
     virtual void Initialise();
     // The settings file owns the record from then on.
     virtual void Register(TKroStreamableItem* record);
@@ -80,7 +81,7 @@ private:
     bool TakeMarkedBank();
     void DefaultFilePath(char* buffer, int size);
 
-    TKroObject* ElementList;
+    TKroElementStages* ElementList;
     TKroOGroup RegisteredRecords;
     uint32_t LoadResult = 0;
 };

@@ -16,6 +16,8 @@
 #include "hardware/DClock.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/TKroNovRAM.h"
+#include "process/TKroElementList.h"
+#include "process/TKroSystemManager.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -43,10 +45,14 @@ void DeleteUnlessRegistered(TKroStreamableItem* record)
 void ReleaseDevice()
 {
     delete Registry.RegApplication;
-    // The settings file owns the records registered with it; a start that
-    // stopped before registering leaves them to be deleted here.
+    delete Registry.RegSystemManager;
+    // The settings file owns the records registered with it, the element list
+    // with its elements among them; a start that stopped before registering
+    // leaves them to be deleted here. The elements go before the channels
+    // they are bound to.
     for (TKroStreamableItem* record : std::initializer_list<TKroStreamableItem*> { Registry.RegLanguage,
-             Registry.RegSecurityCodes, Registry.RegServiceNumber, Registry.RegClock, Registry.RegAlias })
+             Registry.RegSecurityCodes, Registry.RegServiceNumber, Registry.RegClock, Registry.RegAlias,
+             Registry.RegElementList })
         DeleteUnlessRegistered(record);
     delete Registry.RegProgramFile;
     ReleaseHardwareTree();

@@ -9,6 +9,7 @@
 #include "hardware/HKroGroup.h"
 #include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
+#include "process/TKroElementList.h"
 
 PassCounters DevicePassCounters;
 
@@ -98,6 +99,8 @@ void RunDeviceTick()
         if (Registry.RegApplication)
             Registry.RegApplication->HandleEvent(event);
         ServiceHook();
+        if (Registry.RegElementList)
+            Registry.RegElementList->RunMonitors(event);
         ServiceHook();
         if (Registry.RegElementList)
             Registry.RegElementList->HandleEvent(event);

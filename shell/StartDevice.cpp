@@ -20,6 +20,8 @@
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "process/TKroSystemManager.h"
+#include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -117,8 +119,15 @@ void CreateHardwareGroups()
     CollectChannelGroups();
 }
 
-// Step 10.
-void CreateElementListAndSystemManager() {}
+// Step 10. Groups 2, 1 and 6 are handed over but not kept by the list.
+void CreateElementListAndSystemManager()
+{
+    Registry.RegElementList = new TKroRoElementList(Registry.RegHwGroup2, Registry.RegHwGroup1, Registry.RegHwGroup5,
+        Registry.RegHwGroup6, Registry.RegHwGroup10, Registry.RegHwGroup7, Registry.RegHwGroup11, Registry.RegHwGroup8,
+        Registry.RegHwGroup9, Registry.RegNovRam);
+    Bar(50);
+    Registry.RegSystemManager = new TKroSystemManager(Registry.RegElementList);
+}
 
 // Step 11. Answers false when the device must halt: no source gave usable
 // settings.
@@ -185,10 +194,15 @@ void RegisterPersistentRecords()
     file->Register(Registry.RegServiceNumber);
     file->Register(Registry.RegClock);
     file->Register(Registry.RegAlias);
+    file->Register(Registry.RegElementList);
 }
 
-// Step 18.
-void InitialiseSettings() { Registry.RegProgramFile->Initialise(); }
+// Step 18. Only the numbers the settings give are in use afterwards.
+void InitialiseSettings()
+{
+    Registry.RegElementList->ClearNumbers();
+    Registry.RegProgramFile->Initialise();
+}
 
 // Step 19. The network layer takes the internet password from its own copy.
 void InitialiseSettingsUsers()
@@ -213,7 +227,12 @@ void CreateApplication()
 void CreateDesktop() {}
 
 // Step 23.
-void LoadAllTexts() {}
+void LoadAllTexts()
+{
+    Registry.RegElementList->LoadTexts();
+    if (Registry.RegApplication)
+        Registry.RegApplication->LoadTexts();
+}
 
 // Step 24.
 void ClearStartInput() { Registry.RegEvent->ClearInput(); }

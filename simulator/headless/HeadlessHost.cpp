@@ -1,7 +1,10 @@
 #include "HeadlessHost.h"
 
 #include "gui/TKroFileBmp.h"
+#include "core/ObjectRegistry.h"
 #include "hardware/HardwareAccess.h"
+#include "process/TKroElement.h"
+#include "process/TKroElementList.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
 
@@ -42,6 +45,19 @@ bool ParseFixedForm(const std::string& word, const char* pattern, int32_t* numbe
         numbers[count - 1] = numbers[count - 1] * 10 + (word[i] - '0');
     }
     return true;
+}
+
+// The first element of the device's list that carries the number.
+TKroElement* ElementNumbered(uint32_t number)
+{
+    if (!Registry.RegElementList)
+        return nullptr;
+    for (TKroView* child = Registry.RegElementList->TKroGroup::First; child; child = child->Next) {
+        auto* element = static_cast<TKroElement*>(child);
+        if (element->GetNumber() == number)
+            return element;
+    }
+    return nullptr;
 }
 
 std::string Hex2(uint8_t value)
@@ -228,8 +244,35 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
         output << '\n';
         return {};
     }
+    if (what == "value") {
+        uint32_t number = 0;
+        if (arguments != 1 || !ParseNumber(words[2], number) || number >= uint32_t(TKroElementList::NumberCount))
+            return "print value wants an element number N from 0 to 149";
+        EnsureStarted();
+        output << "value " << number;
+        if (TKroElement* element = ElementNumbered(number)) {
+            char text[StatusTextSize];
+            element->CopyValueText(text, sizeof text);
+            output << ' ' << text;
+        } else {
+            output << " -";
+        }
+        output << '\n';
+        return {};
+    }
     if (arguments != 0)
         return "print " + what + " takes no argument";
+    if (what == "status") {
+        EnsureStarted();
+        char text[StatusTextSize] = "";
+        if (Registry.RegElementList)
+            Registry.RegElementList->BuildStatusText(text, sizeof text);
+        output << "status";
+        if (text[0])
+            output << ' ' << text;
+        output << '\n';
+        return {};
+    }
     if (what == "passes") {
         output << "passes " << PassCount << '\n';
         return {};

@@ -7,6 +7,7 @@
 #include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
+#include "process/TKroElementList.h"
 #include "simulator/HostRegisters.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
@@ -53,10 +54,21 @@ public:
     std::vector<std::pair<int, uint32_t>>& Log;
 };
 
+// Stands in for the element list: records its monitor stage as well.
+class ElementListProbe : public StageProbe<TKroElementList> {
+public:
+    std::function<void(TKroEvent&)> MonitorAction;
+    void RunMonitors(TKroEvent& event) override
+    {
+        if (MonitorAction)
+            MonitorAction(event);
+    }
+};
+
 class RunDeviceTickTest : public Device7800Test {
 protected:
     StageProbe<TKroApplication>* Views = new StageProbe<TKroApplication>(TKroRect { 0, 0, 799, 479 });
-    StageProbe<TKroObject>* Elements = new StageProbe<TKroObject>;
+    ElementListProbe* Elements = new ElementListProbe;
 
     void SetUp() override
     {
@@ -92,13 +104,14 @@ TEST_F(RunDeviceTickTest, IdlePassDispatchesNothing)
     EXPECT_TRUE(Elements->Seen.empty());
 }
 
-TEST_F(RunDeviceTickTest, TickPassCarriesTickBitsToViewsThenElements)
+TEST_F(RunDeviceTickTest, TickPassCarriesTickBitsToViewsThenMonitorsThenElements)
 {
     std::vector<std::string> order;
     Views->Action = [&](TKroEvent&) { order.push_back("views"); };
+    Elements->MonitorAction = [&](TKroEvent&) { order.push_back("monitors"); };
     Elements->Action = [&](TKroEvent&) { order.push_back("elements"); };
     TickPass();
-    EXPECT_EQ(order, (std::vector<std::string> { "views", "elements" }));
+    EXPECT_EQ(order, (std::vector<std::string> { "views", "monitors", "elements" }));
     EXPECT_EQ(Views->Seen[0].What & EvTick, uint32_t(EvTick));
     EXPECT_EQ(Views->Seen[0].TickBits, Tick100Ms);
     EXPECT_EQ(Registry.TickPending, 0);

@@ -9,6 +9,9 @@
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "process/TKroElementList.h"
+#include "process/TKroSystemManager.h"
+#include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -16,7 +19,10 @@
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
 #include "shell/TKroApplication.h"
+#include "shell/RunDeviceTick.h"
 #include "support/Device7800Test.h"
+#include "support/ScopedElementKind.h"
+#include "support/TestElements.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +64,7 @@ TEST_F(StartDeviceTest, StagesAndBarsComeInTheirFixedOrder)
     StartDevice();
     const std::vector<std::string> expected {
         "0 Scanning Hardware", "bar 0", "bar 50", "bar 100",
-        "10 Defining lists", "bar 0", "bar 100",
+        "10 Defining lists", "bar 0", "bar 50", "bar 100",
         "20 Loading Configuration", "bar 0", "bar 100",
         "30 Loading Languages", "bar 0", "bar 50", "bar 100", "bar 50",
         "40 Loading Images", "bar 0", "bar 50", "bar 100",
@@ -156,6 +162,7 @@ TEST_F(StartDeviceTest, SettingsRecordsAreRegisteredInTheirOrderAndWritten)
     if (Registry.RegClock)
         expected.push_back(Registry.RegClock);
     expected.push_back(Registry.RegAlias);
+    expected.push_back(static_cast<TKroStreamableItem*>(Registry.RegElementList));
     std::vector<TKroObject*> registered;
     for (TKroObject* record = Registry.RegProgramFile->Records().First; record; record = record->Link)
         registered.push_back(record);
@@ -165,6 +172,61 @@ TEST_F(StartDeviceTest, SettingsRecordsAreRegisteredInTheirOrderAndWritten)
     EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/FlashKRO/c_program.xml"),
         Root.ReadFile("FlashDrive/c_qtx7x2x.dft"));
     EXPECT_EQ(Registry.RegProgramFile->Root(), nullptr) << "the parse is freed after the initialisation";
+}
+
+TEST_F(StartDeviceTest, ElementListAndSystemManagerAreBuiltOverTheChannelGroups)
+{
+    SetBoardPresent(0, 1);
+    StartDevice();
+    ASSERT_FALSE(DeviceHalted);
+    auto* list = dynamic_cast<TKroRoElementList*>(Registry.RegElementList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ConductivityGroup, Registry.RegHwGroup5);
+    EXPECT_EQ(list->BatteryGroup, Registry.RegHwGroup10);
+    EXPECT_EQ(list->Group7, Registry.RegHwGroup7);
+    EXPECT_EQ(list->BacklightGroup, Registry.RegHwGroup11);
+    EXPECT_EQ(list->CurrentOutputGroup, Registry.RegHwGroup8);
+    EXPECT_EQ(list->CurrentInputGroup, Registry.RegHwGroup9);
+    EXPECT_EQ(list->CellStore, Registry.RegNovRam);
+    ASSERT_NE(Registry.RegSystemManager, nullptr);
+    EXPECT_EQ(Registry.RegSystemManager->GetElementList(), list);
+    EXPECT_EQ(list->Owner, Registry.RegSystemManager);
+    EXPECT_EQ(list->TKroGroup::First, nullptr) << "the default settings hold no element";
+    EXPECT_NE(Root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml").find("<element_list>\n</element_list>\n"),
+        std::string::npos);
+}
+
+// The elements of the settings file take part in the start-up and in every
+// pass: monitors first to last, then the event last to first.
+TEST_F(StartDeviceTest, ElementsOfTheSettingsRunInEveryPass)
+{
+    static std::vector<std::string> log;
+    log.clear();
+    const TKroElementKind row { 104,
+        [](TKroRoElementList&) -> TKroElement* { return new TestElement(0, "A", &log); }, nullptr, nullptr, false };
+    ScopedElementKind kind(row);
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft",
+        "<?xml version=\"1.0\"?>\n<data>\n<element_list>\n<element>\n<ttl>A</ttl>\n<eid>104</eid>\n"
+        "<rf>3</rf>\n</element>\n<element>\n<ttl>B</ttl>\n<eid>104</eid>\n<rf>4</rf>\n</element>\n"
+        "</element_list>\n</data>\n");
+    StartDevice();
+    ASSERT_FALSE(DeviceHalted);
+    EXPECT_EQ(log,
+        (std::vector<std::string> { "related A", "related A", "links A", "links B", "initialise A", "initialise B",
+            "apply A", "apply B" }));
+    auto* first = static_cast<TKroElement*>(Registry.RegElementList->TKroGroup::First);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetNumber(), 3);
+    EXPECT_STREQ(first->GetText(), "A") << "texts are loaded";
+
+    // The inputs report their state once, in the first pass.
+    RunDeviceTick();
+    log.clear();
+    RunDeviceTick();
+    EXPECT_TRUE(log.empty()) << "an idle pass reaches no element";
+    Registry.TickPending = 1;
+    RunDeviceTick();
+    EXPECT_EQ(log, (std::vector<std::string> { "monitors A", "monitors B", "event B", "event A" }));
 }
 
 TEST_F(StartDeviceTest, NoSettingsSourceHaltsWithTheFatalMessage)

@@ -1,6 +1,8 @@
 #include "hardware/HardwareAccess.h"
 #include "simulator/headless/HeadlessHost.h"
+#include "support/ScopedElementKind.h"
 #include "support/TestDataRoot.h"
+#include "support/TestElements.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,25 @@ TEST_F(HeadlessHostTest, AnalogueValuesWrittenBeforeTheStartSurviveIt)
 
     ASSERT_EQ(Run("analog 3 77\ntick\n"), 0) << Errors.str();
     EXPECT_EQ(ReadAnalogInput(3), 77) << "after the start the register is written at once";
+}
+
+// Two units and a plain element, made by test kinds of the element factory.
+TEST_F(HeadlessHostTest, PrintsElementValuesByNumberAndTheStatusText)
+{
+    const TKroElementKind units { 102,
+        [](TKroRoElementList&) -> TKroElement* { return new TestUnitKind("Production"); }, nullptr, nullptr, false };
+    const TKroElementKind plain { 104,
+        [](TKroRoElementList&) -> TKroElement* { return new TestElement(0, "PL"); }, nullptr, nullptr, false };
+    ScopedElementKind unitKind(units);
+    ScopedElementKind plainKind(plain);
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft",
+        "<?xml version=\"1.0\"?>\n<data>\n<element_list>\n"
+        "<element>\n<ttl>UN</ttl>\n<eid>102</eid>\n<usr>1</usr>\n<rf>4</rf>\n</element>\n"
+        "<element>\n<ttl>PL</ttl>\n<eid>104</eid>\n<rf>6</rf>\n</element>\n"
+        "<element>\n<ttl>UN</ttl>\n<eid>102</eid>\n<usr>2</usr>\n<rf>9</rf>\n</element>\n"
+        "</element_list>\n</data>\n");
+    ASSERT_EQ(Run("print value 4\nprint value 6\nprint value 5\nprint status\n"), 0) << Errors.str();
+    EXPECT_EQ(Output.str(), "value 4 Production\nvalue 6 0\nvalue 5 -\nstatus UN 1: Production , UN 2: Production\n");
 }
 
 TEST_F(HeadlessHostTest, AnalogueValuesReachTheRegistersWithoutAStart)

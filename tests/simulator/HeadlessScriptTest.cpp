@@ -57,6 +57,13 @@ TEST_F(HeadlessTest, RegistersAndTouches)
         "outputs 0 0 0 0 0 0 0 0 0\nbacklight 100 65535\npasses 5\n");
 }
 
+TEST_F(HeadlessTest, ValuesAndStatusOfTheDefaultSettings)
+{
+    HeadlessResult result = Run("print value 1\nprint value 0\nprint status\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output, "value 1 -\nvalue 0 -\nstatus\n") << "the default settings hold no element";
+}
+
 TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
 {
     struct Case {
@@ -73,6 +80,11 @@ TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
         { "novram 5 100\n", "line 1: novram wants ADDR BYTE... in hexadecimal within 0-FF\n" },
         { "print novram FF 2\n", "line 1: print novram wants ADDR [COUNT] in hexadecimal within the 256 bytes\n" },
         { "print colours\n", "line 1: unknown print 'colours'\n" },
+        { "print value\n", "line 1: print value wants an element number N from 0 to 149\n" },
+        { "print value 150\n", "line 1: print value wants an element number N from 0 to 149\n" },
+        { "print value x\n", "line 1: print value wants an element number N from 0 to 149\n" },
+        { "print value 1 2\n", "line 1: print value wants an element number N from 0 to 149\n" },
+        { "print status 1\n", "line 1: print status takes no argument\n" },
         { "tap 1\n", "line 1: tap wants X Y\n" },
     };
     for (const Case& c : cases) {

@@ -1,0 +1,74 @@
+#include "TKroSystemManager.h"
+
+#include "TKroElement.h"
+#include "TKroElementList.h"
+#include "core/ObjectRegistry.h"
+
+namespace {
+
+TKroRect DefaultRect()
+{
+    const auto& bounds = Registry.DefaultBounds;
+    return { bounds.X1, bounds.Y1, bounds.X2, bounds.Y2 };
+}
+
+} // namespace
+
+TKroSystemManager::TKroSystemManager(TKroElementList* elementList)
+    : TKroGroup(DefaultRect())
+    , ElementList(elementList)
+{
+    if (ElementList)
+        ElementList->Owner = this;
+}
+
+void TKroSystemManager::Draw()
+{
+    if (Installation)
+        Installation->Draw();
+}
+
+void TKroSystemManager::RevealAll()
+{
+    if (ElementList)
+        ElementList->Expose();
+    if (Installation)
+        Installation->TKroView::Expose();
+}
+
+TKroView* TKroSystemManager::CreateManualMenu()
+{
+    return Installation ? Installation->CreateManualMenu() : nullptr;
+}
+
+void TKroSystemManager::SettingsChanged()
+{
+    if (ElementList)
+        ElementList->SettingsChanged();
+    if (Installation)
+        Installation->SettingsChanged();
+}
+
+void TKroSystemManager::HideAll()
+{
+    if (ElementList)
+        ElementList->Conceal();
+    if (Installation)
+        Installation->Conceal();
+}
+
+uint32_t TKroSystemManager::ReadOnlyNumber() { return 0; }
+
+void TKroSystemManager::SetInstallation(TKroElement* installation)
+{
+    if (!installation)
+        return;
+    if (ElementList)
+        ElementList->Insert(installation);
+    Installation = installation;
+}
+
+// The counters belong to the RO installation, which answers them itself; the
+// generic element it is known as here carries none.
+void TKroSystemManager::GetCounters(uint32_t*, uint32_t**) {}
+void TKroSystemManager::ResetCounter(int) {}

@@ -1,0 +1,92 @@
+#include "TKroRoElementList.h"
+
+#include "core/TKroXML_Group.h"
+#include "process/TKroElement.h"
+#include "process/TKroSystemManager.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+// The kinds of this device, one row per element class.
+constexpr std::array<TKroElementKind, 0> BuiltInKinds {};
+
+std::array<const TKroElementKind*, ElementKindCount>& KindTable()
+{
+    static std::array<const TKroElementKind*, ElementKindCount> table = [] {
+        std::array<const TKroElementKind*, ElementKindCount> rows {};
+        for (const TKroElementKind& kind : std::span(BuiltInKinds))
+            rows[kind.Eid] = &kind;
+        return rows;
+    }();
+    return table;
+}
+
+// The decimal number at the start of text; any value above the table counts
+// as beyond it, so that no long number wraps onto a known kind.
+uint32_t ReadKind(const char* text)
+{
+    while (*text == ' ')
+        ++text;
+    if (*text < '0' || *text > '9')
+        return ElementKindCount;
+    uint32_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + uint32_t(*text - '0');
+        if (value >= ElementKindCount)
+            return ElementKindCount;
+    }
+    return value;
+}
+
+} // namespace
+
+TKroRoElementList::TKroRoElementList(HKroGroup*, HKroGroup*, HKroGroup* conductivity, HKroGroup*,
+    HKroGroup* battery, HKroGroup* group7, HKroGroup* backlight, HKroGroup* currentOutputs,
+    HKroGroup* currentInputs, TKroNovRAM* cellStore)
+    : ConductivityGroup(conductivity)
+    , BatteryGroup(battery)
+    , Group7(group7)
+    , BacklightGroup(backlight)
+    , CurrentOutputGroup(currentOutputs)
+    , CurrentInputGroup(currentInputs)
+    , CellStore(cellStore)
+{
+}
+
+const TKroElementKind* TKroRoElementList::FindKind(uint32_t eid)
+{
+    if (eid >= uint32_t(ElementKindCount))
+        return nullptr;
+    const TKroElementKind* kind = KindTable()[eid];
+    return kind && kind->Create ? kind : nullptr;
+}
+
+const TKroElementKind* TKroRoElementList::SetKind(uint32_t eid, const TKroElementKind* kind)
+{
+    if (eid >= uint32_t(ElementKindCount))
+        return nullptr;
+    const TKroElementKind* previous = KindTable()[eid];
+    KindTable()[eid] = kind;
+    return previous;
+}
+
+void TKroRoElementList::CreateElement(TKroXML_Group* group)
+{
+    const char* text = group ? group->ValueOf("eid") : nullptr;
+    const TKroElementKind* kind = text ? FindKind(ReadKind(text)) : nullptr;
+    if (!kind)
+        return;
+    TKroElement* element = kind->Create(*this);
+    if (!element)
+        return;
+    if (kind->Fix)
+        kind->Fix(*element, *this);
+    if (kind->Slot)
+        Registry.*(kind->Slot) = static_cast<TKroGroup*>(element);
+    if (kind->Installation && Registry.RegSystemManager)
+        Registry.RegSystemManager->SetInstallation(element);
+    else
+        Insert(element);
+}
