@@ -336,7 +336,7 @@ protected:
     {
         Unit = new TextUnit("RO");
         Elements.Insert(Unit);
-        Registry.RegElementList = static_cast<TKroGroup*>(&Elements);
+        Registry.RegElementList = &Elements;
     }
     void TearDown() override { Registry.RegElementList = nullptr; }
 
