@@ -79,6 +79,8 @@ QWidget* MakeImageSlot(QWidget* cell, const QPixmap& first, const QPixmap& secon
     return slot;
 }
 
+// A row of a cell; a stretch at its end keeps the row left-aligned while
+// some of its widgets are hidden.
 QHBoxLayout* CellLayout(QWidget* cell)
 {
     auto* row = new QHBoxLayout(cell);
@@ -104,6 +106,7 @@ SliderControl MakeSliderCell(QWidget* panel, const QString& name, int maximum, s
     control.Name->setFixedWidth(NameWidth);
     row->addWidget(control.Name);
     row->addWidget(control.Slider, 1);
+    row->addStretch();
     cells.push_back(cell);
     return control;
 }
@@ -113,11 +116,12 @@ void FillGrid(QFrame* panel, const std::vector<QWidget*>& cells, int columns)
 {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(0);
     const int rows = (int(cells.size()) + columns - 1) / columns;
     for (int i = 0; i < int(cells.size()); ++i)
         grid->addWidget(cells[size_t(i)], i % rows, i / rows);
+    grid->activate();
 }
 
 void Place(QWidget* widget, int x, int y, int width, int height, bool shown)
@@ -178,6 +182,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         input.Box->setEnabled(false);
         input.Box->setToolTip(QString("Digital input %1").arg(i + 1));
         row->addWidget(input.Box, 1);
+        row->addStretch();
     }
 
     for (int i = 0; i < ConductivityCount; ++i) {
@@ -236,6 +241,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         row->addWidget(gauge.Name);
         row->addWidget(gauge.Gauge, 1);
         row->addWidget(gauge.Value);
+        row->addStretch();
     }
 
     const char* const captions[] = { "Alles", "Laatste", "1naLaatste" };
