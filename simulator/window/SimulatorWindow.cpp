@@ -93,10 +93,7 @@ void SimulatorWindow::StartUp()
 
     for (int input = 1; input <= SimulatorControls::InputCount; ++input)
         SyncInputBox(input);
-    for (QPushButton* button : Widgets->ScreenshotButtons) {
-        button->hide();
-        button->setEnabled(false);
-    }
+    HideScreenshotButtons();
     Display->RequestRepaint();
     Display->update();
     if (Options.OwnTimer)
@@ -109,11 +106,20 @@ void SimulatorWindow::RefuseStart(const std::string& message)
 {
     Refused = true;
     Widgets->ApplyLayout();
+    HideScreenshotButtons();
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), QString::fromStdString(message),
         QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, &QWidget::close);
     box->open();
+}
+
+void SimulatorWindow::HideScreenshotButtons()
+{
+    for (QPushButton* button : Widgets->ScreenshotButtons) {
+        button->hide();
+        button->setEnabled(false);
+    }
 }
 
 template <typename Call>

@@ -65,6 +65,7 @@ protected:
 private:
     void StartUp();
     void RefuseStart(const std::string& message);
+    void HideScreenshotButtons();
     void SyncInputBox(int input);
     void InputClicked(int input);
     void RefreshIndicators();

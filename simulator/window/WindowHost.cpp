@@ -32,7 +32,7 @@ void WindowHost::RefreshHostOutputs()
 void WindowHost::RepaintDevice()
 {
     TKroApplication* application = Registry.RegApplication;
-    if (!Started() || Halted() || !application)
+    if (!Started() || !application)
         return;
     application->SetState(VsRedraw);
     const auto* desktop = dynamic_cast<const TKroView*>(Registry.RegDesktop);

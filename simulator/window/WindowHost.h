@@ -19,8 +19,9 @@ public:
     void RefreshOutputs() { RefreshHostOutputs(); }
 
     // Redraws the whole view tree into the frame buffer; a concealed desktop
-    // has the panel cleared first. Nothing happens before the start or while
-    // the device is halted, whose message box is on the panel and in no view.
+    // has the panel cleared first. Nothing happens before the start, nor on
+    // a device halted in its start-up, which has no view tree: its message
+    // box stays on the panel.
     void RepaintDevice();
 
     // Screenshots: the whole display; the desktop's top window (depth 0) or

@@ -1,6 +1,8 @@
 #include "WindowFixture.h"
 
 #include "core/TKroEvent.h"
+#include "gui/Colours.h"
+#include "shell/StartDevice.h"
 #include "simulator/HostDisplay.h"
 #include "simulator/window/DeviceCanvas.h"
 
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -216,6 +219,24 @@ TEST_F(WindowTest, RepaintRedrawsTheViewsWhenTheWindowIsShownAnew)
     EXPECT_EQ(ShadowFrameBuffer[DisplayWidth * DisplayHeight - 1], 0);
 }
 
+// The fatal message box of a halted device is on the panel and in no view:
+// showing the window anew keeps it, and ticks change nothing.
+TEST_F(WindowTest, AHaltedDeviceKeepsItsMessageOnTheDisplay)
+{
+    std::remove(Root.HostPath("FlashDrive/c_qtx7x2x.dft").c_str());
+    Open();
+    ASSERT_TRUE(DeviceHalted);
+    const uint8_t* titleBar = &ShadowFrameBuffer[102 * DisplayWidth + 302];
+    EXPECT_EQ(*titleBar, ColBlue);
+    Window->hide();
+    Window->show();
+    Window->Canvas().grab();
+    Window->Tick();
+    EXPECT_EQ(*titleBar, ColBlue);
+    Window->close();
+    EXPECT_FALSE(Window->isVisible());
+}
+
 std::pair<int32_t, int32_t> BmpSize(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -261,6 +282,8 @@ TEST_F(WindowTest, AnUnusableDataRootIsReportedAndTheDeviceNotStarted)
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->text().contains(QString::fromStdString(blocked))) << box->text().toStdString();
     EXPECT_EQ(Registry.RegEvent, nullptr);
+    for (QPushButton* button : Controls().ScreenshotButtons)
+        EXPECT_FALSE(Shown(button));
 
     // Ticks and touches do nothing; closing the box closes the window.
     EXPECT_FALSE(RunsAPass([&] {
