@@ -22,8 +22,6 @@ constexpr int SliderMaximum = 1000;
 constexpr int CurrentInputMaximum = 4000;
 constexpr int BatteryMaximum = 1024;
 constexpr int BatteryPosition = 1000;
-constexpr uint32_t BatteryRegister = 4;
-constexpr int32_t BatteryValue = 1000;
 constexpr int GaugeMaximum = 3700;
 constexpr int NameWidth = 64;
 
@@ -211,7 +209,9 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
 
     Battery = MakeSlider(form, BatteryMaximum, BatteryPosition);
     Battery->setToolTip("Battery");
-    QObject::connect(Battery, &QSlider::valueChanged, [](int) { WriteAnalogInput(BatteryRegister, BatteryValue); });
+    QObject::connect(Battery, &QSlider::valueChanged, [](int) {
+        WriteAnalogInput(SimulatorControls::BatteryRegister, SimulatorControls::BatteryValue);
+    });
 
     for (int i = 0; i < RelayCount; ++i) {
         RelayControl& relay = Relays[i];

@@ -50,6 +50,9 @@ public:
     static constexpr int CurrentInputCount = 12;
     static constexpr int RelayCount = 14;
     static constexpr int GaugeCount = 6;
+    // The battery input reads this whatever the battery slider shows.
+    static constexpr uint32_t BatteryRegister = 4;
+    static constexpr int32_t BatteryValue = 1000;
 
     SimulatorControls(QWidget* form, int32_t modelCode);
 

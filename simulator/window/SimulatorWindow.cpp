@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int TickInterval = 100;
-constexpr uint32_t BatteryRegister = 4;
-constexpr int32_t BatteryValue = 1000;
 constexpr int LayoutKey = 3;
 
 } // namespace
@@ -87,7 +85,7 @@ void SimulatorWindow::StartUp()
     setWindowTitle(QString::fromStdString(Host.Caption()));
     Widgets->ApplyLayout();
     if (Widgets->Front == DeviceFront::Small)
-        WriteAnalogInput(BatteryRegister, BatteryValue);
+        WriteAnalogInput(SimulatorControls::BatteryRegister, SimulatorControls::BatteryValue);
     else if (Widgets->Front == DeviceFront::Middle)
         RunPass(LayoutKey);
 
