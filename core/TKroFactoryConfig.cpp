@@ -58,22 +58,34 @@ void TKroFactoryConfig::Wipe()
     DefaultCode = 0;
 }
 
+bool TKroFactoryConfig::Refuse(const char* fault, int line)
+{
+    Wipe();
+    Fault = fault;
+    FaultLine = line;
+    return false;
+}
+
 bool TKroFactoryConfig::Read()
 {
     Wipe();
+    Fault = nullptr;
+    FaultLine = 0;
     FILE* file = DeviceFileOpen(Path, "r");
     if (!file)
-        return false;
+        return Refuse("the file cannot be opened", 0);
 
-    bool good = true;
+    const char* fault = nullptr;
+    int number = 0;
     bool haveKey = false;
     bool haveMaster = false;
     bool haveCode = false;
     char line[160];
-    while (good && std::fgets(line, sizeof line, file)) {
+    while (!fault && std::fgets(line, sizeof line, file)) {
+        ++number;
         const size_t length = std::strlen(line);
         if (length + 1 == sizeof line && line[length - 1] != '\n') {
-            good = false;
+            fault = "the line is too long";
             break;
         }
         StripLineEnd(line);
@@ -81,29 +93,37 @@ bool TKroFactoryConfig::Read()
             continue;
         char* value = std::strchr(line, '=');
         if (!value) {
-            good = false;
+            fault = "the line is not of the form name=value";
             break;
         }
         *value++ = '\0';
-        uint32_t number = 0;
+        uint32_t digits = 0;
         if (std::strcmp(line, KeyName) == 0 && !haveKey) {
-            good = haveKey = ParseKey(value, Key);
+            haveKey = ParseKey(value, Key);
+            if (!haveKey)
+                fault = "the key is not 64 hexadecimal digits";
         } else if (std::strcmp(line, MasterName) == 0 && !haveMaster) {
-            good = haveMaster = *value == '\0' || ParseDigits(value, 1, MasterDigits, number);
-            MasterCode = number;
+            haveMaster = *value == '\0' || ParseDigits(value, 1, MasterDigits, digits);
+            MasterCode = digits;
+            if (!haveMaster)
+                fault = "the master code is not up to 7 decimal digits";
         } else if (std::strcmp(line, CodeName) == 0 && !haveCode) {
-            good = haveCode = ParseDigits(value, CodeDigits, CodeDigits, number);
-            DefaultCode = static_cast<int32_t>(number);
+            haveCode = ParseDigits(value, CodeDigits, CodeDigits, digits);
+            DefaultCode = static_cast<int32_t>(digits);
+            if (!haveCode)
+                fault = "the access code is not 4 decimal digits";
         } else {
-            good = false;
+            fault = "the name is unknown or given twice";
         }
     }
     sodium_memzero(line, sizeof line);
     std::fclose(file);
 
-    if (!good || !haveKey || !haveCode) {
-        Wipe();
-        return false;
-    }
+    if (fault)
+        return Refuse(fault, number);
+    if (!haveKey)
+        return Refuse("the key is missing", 0);
+    if (!haveCode)
+        return Refuse("the access code is missing", 0);
     return true;
 }

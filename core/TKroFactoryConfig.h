@@ -29,7 +29,8 @@ public:
 
     // Reads the file; false when it is missing or not exactly of the form
     // above (a key and a code are needed, every line must be known and
-    // well-formed). The members are then left cleared.
+    // well-formed). The members are then left cleared and the fault says
+    // what is wrong, without any value of the file.
     bool Read();
     // Clears the members, the key first.
     void Wipe();
@@ -38,4 +39,12 @@ public:
     // 0: no master code.
     uint32_t MasterCode = 0;
     int32_t DefaultCode = 0;
+
+    // What the last Read found wrong (none after a good read) and the number
+    // of the line, counted from 1 (0: the file as a whole).
+    const char* Fault = nullptr;
+    int FaultLine = 0;
+
+private:
+    bool Refuse(const char* fault, int line);
 };

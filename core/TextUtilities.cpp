@@ -5,22 +5,22 @@
 
 void AppendDecimal(char* buffer, uint32_t value, int d)
 {
-    char digits[24];
+    // The value's own digits, lowest first; the leading zeros that put one
+    // digit before the comma are written out directly, however many decimals
+    // are asked for.
+    char digits[10];
     int count = 0;
     do {
         digits[count++] = char('0' + value % 10);
         value /= 10;
     } while (value);
-    if (d < 0)
-        d = 0;
-    // One digit stands before the comma.
-    while (count < d + 1)
-        digits[count++] = '0';
+    const int64_t decimals = d > 0 ? d : 0;
+    const int64_t width = decimals >= count ? decimals + 1 : count;
 
     char* out = buffer + std::strlen(buffer);
-    for (int i = count - 1; i >= 0; --i) {
-        *out++ = digits[i];
-        if (d > 0 && i == d)
+    for (int64_t i = width - 1; i >= 0; --i) {
+        *out++ = i < count ? digits[i] : '0';
+        if (decimals > 0 && i == decimals)
             *out++ = ',';
     }
     *out = '\0';

@@ -12,17 +12,31 @@ TKroGroup::~TKroGroup() { FreeChildren(); }
 
 // Children are served from the top of the stacking order down. A child that
 // used a touch clears it from the event, so views behind it no longer see the
-// touch but still see every other request.
+// touch but still see every other request. The view below is read after each
+// child was served, so the walk follows the list as the child left it: a view
+// it removed is skipped, a view it put at the bottom is served. A child that
+// left the group while served has no links any more and ends the walk; its
+// removal is noted in the walk's record instead of reading the links of a view
+// that may already be deleted.
 void TKroGroup::HandleEvent(TKroEvent& event)
 {
     if (!event.What)
         return;
-    TKroView* child = Last;
-    while (child) {
-        TKroView* below = child->Previous;
-        child->HandleEvent(event);
-        child = below;
+    FanOut walk { Last, Serving };
+    Serving = &walk;
+    while (walk.Child) {
+        walk.Child->HandleEvent(event);
+        if (walk.Child)
+            walk.Child = walk.Child->Previous;
     }
+    Serving = walk.Outer;
+}
+
+void TKroGroup::ForgetServed(TKroView* view)
+{
+    for (FanOut* walk = Serving; walk; walk = walk->Outer)
+        if (!view || walk->Child == view)
+            walk->Child = nullptr;
 }
 
 void TKroGroup::LoadTexts()
@@ -46,6 +60,7 @@ void TKroGroup::FreeChildren()
     First = nullptr;
     Last = nullptr;
     Current = nullptr;
+    ForgetServed(nullptr);
 }
 
 int TKroGroup::RemoveChild(TKroView* view)
@@ -254,6 +269,7 @@ void TKroGroup::Remove(TKroView* view)
     view->Next = nullptr;
     view->MoveBy(TKroPoint {} - TopLeft);
     view->Owner = nullptr;
+    ForgetServed(view);
 }
 
 TKroView* TKroGroup::RemoveLast()

@@ -38,6 +38,8 @@ public:
     virtual int Contains(TKroView* view);
     // Unlinks a child without deleting it; its bounds become owner-relative
     // again. The view is not checked to be a child (RemoveChild does that).
+    // An override unlinks through this one, so that an event fan-out learns
+    // that the child it serves has gone.
     virtual void Remove(TKroView* view);
     virtual TKroView* RemoveLast();
 
@@ -50,5 +52,17 @@ protected:
     void AppendChild(TKroView* view);
 
 private:
+    // The child an event fan-out is serving; a fan-out started from within a
+    // child's handling links to the one it interrupted.
+    struct FanOut {
+        TKroView* Child;
+        FanOut* Outer;
+    };
+
     void FreeChildren();
+    // A child that leaves the group (every child for none) ends the fan-outs
+    // serving it.
+    void ForgetServed(TKroView* view);
+
+    FanOut* Serving = nullptr;
 };

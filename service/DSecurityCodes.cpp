@@ -28,6 +28,12 @@ DSecurityCodes::DSecurityCodes(uint32_t masterCode, int32_t defaultCode)
     Append(new TKroStreamableStr("pw", InternetPassword, PasswordSize, true));
 }
 
+void DSecurityCodes::Load(TKroXML_Group* group)
+{
+    TKroStreamable::Load(group);
+    Flags &= ~CodxDeactivatedTemp;
+}
+
 void DSecurityCodes::LoadTexts() { CodeTexts = LanguageSection("[SecurityCodes]"); }
 
 int DSecurityCodes::MenuProtected(int32_t mask)

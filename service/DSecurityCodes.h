@@ -40,6 +40,9 @@ public:
     // masterCode 0: the device has no master code.
     DSecurityCodes(uint32_t masterCode, int32_t defaultCode);
 
+    // The temporary deactivation never outlives a restart: it is dropped from
+    // the loaded flags.
+    void Load(TKroXML_Group* group) override;
     // Looks the keypad's section up again (after a change of language).
     void LoadTexts() override;
     // The report names the states only: no code and no password.

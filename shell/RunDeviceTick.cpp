@@ -22,7 +22,9 @@ void ClearPassPart(TKroEvent& event)
     event.UnitCommand = 0;
     event.TickBits = 0;
     event.What &= EvOutputChanged | EvAlarmMessage;
-    event.AlarmWord &= AlarmCame;
+    // A reset request is posted by the elements, after the views have run:
+    // it lasts over one pass start so that an open alarm list sees it.
+    event.AlarmWord &= AlarmCame | AlarmResetRequest;
 }
 
 void UpdateGroup(HKroGroup* group, TKroEvent& event)
@@ -82,6 +84,7 @@ void RunDeviceTick()
     if (DeviceHalted || !Registry.RegEvent)
         return;
     TKroEvent& event = *Registry.RegEvent;
+    const bool resetCarried = event.AlarmWord & AlarmResetRequest;
 
     ServiceHook();
     CollectTickInputs(event);
@@ -102,6 +105,10 @@ void RunDeviceTick()
         UpdateGroup(Registry.RegHwGroup8, event);
         event.What &= ~uint32_t(EvOutputChanged);
         UpdateGroup(Registry.RegHwGroup2, event);
+        // A request nobody took ends with the first pass after it that ran
+        // the views and the elements.
+        if (resetCarried)
+            event.AlarmWord &= ~uint32_t(AlarmResetRequest);
     }
 
     event.PassFlags = 0;

@@ -88,9 +88,10 @@ void CreateSerialPorts()
 void CreateCellStore() { Registry.RegNovRam = new TKroNovRAM(GetBatteryRam(), BatteryRamSize); }
 
 // Installs the seal of the secret settings and takes the access codes from
-// the factory configuration, before any setting is read. Without a usable
-// configuration no secret setting is read or written, there is no master
-// code, and the default access code is a random one that nobody knows, so
+// the factory configuration, before any setting is read. The host does not
+// start the device on a configuration it cannot use; started without one all
+// the same, the device reads and writes no secret setting, has no master
+// code, and its default access code is a random one that nobody knows, so
 // that an active security cannot be passed with a code built into the device.
 void ReadFactoryConfiguration()
 {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -15,8 +16,13 @@ bool PrepareDataRoot(const std::string& root, const std::string& seedFolder, boo
     const fs::path flash = base / "FlashDrive";
     const bool isNew = !fs::exists(flash, error);
 
-    for (const char* folder : { "FlashDrive", "Simulator/SimDrives/RAMDrive", "Simulator/SimDrives/FlashKRO",
-             "Simulator/SimDrives/SD_Card", "Simulator/im_bitmaps" }) {
+    std::vector<const char*> folders { "FlashDrive", "Simulator/SimDrives/RAMDrive", "Simulator/SimDrives/FlashKRO",
+        "Simulator/im_bitmaps" };
+    // The card folder is the card itself: it comes only with a new working
+    // directory, so that a card pulled by removing its folder stays pulled.
+    if (!fs::exists(base / "Simulator", error))
+        folders.push_back("Simulator/SimDrives/SD_Card");
+    for (const char* folder : folders) {
         fs::create_directories(base / folder, error);
         if (error) {
             message = "cannot create " + (base / folder).string() + ": " + error.message();

@@ -31,7 +31,8 @@ struct RegisterBlock {
     int32_t TouchY;
     uint8_t ConductivityRanges[ConductivityRangeCount];
     uint8_t NovRam[NovRamSize];
-    uint8_t BatteryRam[BatteryRamSize];
+    // 512 32-bit words: the cell store hands out each word as a counter cell.
+    uint32_t BatteryRam[BatteryRamSize / 4];
 };
 
 RegisterBlock Block;
@@ -42,7 +43,7 @@ int32_t* ClockDay = &ClockValues[2];
 int32_t* ClockHour = &ClockValues[3];
 int32_t* ClockMinute = &ClockValues[4];
 int32_t* ClockSecond = &ClockValues[5];
-uint8_t* BatteryRam = Block.BatteryRam;
+uint8_t* BatteryRam = reinterpret_cast<uint8_t*>(Block.BatteryRam);
 int32_t ModelCode = Model7200;
 
 const char* const ProgramBankFile = "SimDrives\\FlashKRO\\c_program.xml";
@@ -336,7 +337,7 @@ int32_t SetStepResult(int32_t value) { return Block.StepResult = value; }
 void ResetHardwareRegisters()
 {
     std::memset(&Block, 0, sizeof Block);
-    if (BatteryRam != Block.BatteryRam)
+    if (BatteryRam != reinterpret_cast<uint8_t*>(Block.BatteryRam))
         std::memset(BatteryRam, 0, BatteryRamSize);
     Block.BacklightLevel = 100;
     Block.BacklightColour = 0xFFFF;

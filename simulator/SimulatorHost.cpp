@@ -3,6 +3,7 @@
 #include "HostDisplay.h"
 #include "HostRegisters.h"
 #include "core/ObjectRegistry.h"
+#include "core/TKroFactoryConfig.h"
 #include "core/TKroTarget.h"
 #include "core/TextUtilities.h"
 #include "gui/TKroFileBmp.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -97,13 +99,34 @@ void SimulatorHost::PresetHardware(int32_t modelCode)
     PresetBoards();
 }
 
-void SimulatorHost::StartDevice()
+bool SimulatorHost::CheckFactoryConfig()
 {
+    TKroFactoryConfig config;
+    if (config.Read())
+        return true;
+    std::string path;
+    if (!DeviceHostPath(TKroFactoryConfig::Path, path))
+        path = TKroFactoryConfig::Path;
+    Problem = "the factory configuration " + path + " cannot be used: ";
+    if (config.FaultLine > 0)
+        Problem += "line " + std::to_string(config.FaultLine) + ": ";
+    Problem += config.Fault;
+    Problem += ". The device is not started. Remove the file to get new values at the next start; the access code "
+               "and the internet password stored in the settings then fall back to their defaults.";
+    return false;
+}
+
+bool SimulatorHost::StartDevice()
+{
+    Problem.clear();
+    if (!CheckFactoryConfig())
+        return false;
     CreateTargetAndScreen();
     ::StartDevice();
     WindowCaption = std::string(Registry.RegTarget->Name()) + " Simulator (version : " + Registry.RegVersionText + ")";
     RefreshHostOutputs();
     IsStarted = true;
+    return true;
 }
 
 bool SimulatorHost::Halted() const { return DeviceHalted; }

@@ -17,8 +17,12 @@ public:
     // reset, NovRAM presets and board presence.
     void PresetHardware(int32_t modelCode);
     // Start-up, second half: the device start-up, then the first output
-    // refresh; the host is started afterwards.
-    void StartDevice();
+    // refresh; the host is started afterwards. A factory configuration that
+    // cannot be used is a broken installation: the device is not started
+    // (with random codes it would lock out an operator who had switched the
+    // security on), the answer is false and StartProblem says what is wrong
+    // and how to mend it, for the host to show. The file is left as it is.
+    bool StartDevice();
 
     // One timer tick (every 100 ms once started).
     void Tick();
@@ -35,6 +39,7 @@ public:
     bool Started() const { return IsStarted; }
     bool Halted() const;
     const std::string& Caption() const { return WindowCaption; }
+    const std::string& StartProblem() const { return Problem; }
 
 protected:
     // Called after every pass the host starts and at the end of the start-up:
@@ -47,10 +52,12 @@ private:
     void ReadVersionText();
     void PresetNovRam();
     void PresetBoards();
+    bool CheckFactoryConfig();
 
     HostClock& Clock;
     bool IsStarted = false;
     int TickCounter = 0;
     int ScreenshotCounter = 0;
     std::string WindowCaption;
+    std::string Problem;
 };

@@ -61,16 +61,16 @@ HeadlessHost::HeadlessHost(int32_t modelCode)
 
 HeadlessHost::~HeadlessHost() { ReleaseDevice(); }
 
-void HeadlessHost::EnsureStarted()
+bool HeadlessHost::EnsureStarted()
 {
     if (Host.Started())
-        return;
+        return true;
     Host.PresetHardware(ModelCode);
     for (const auto& [address, value] : NovRamWrites)
         WriteNovRamByte(address, value);
     for (const auto& [reg, value] : AnalogWrites)
         WriteAnalogInput(reg, value);
-    Host.StartDevice();
+    return Host.StartDevice();
 }
 
 int HeadlessHost::Run(std::istream& script, std::ostream& output, std::ostream& errors)
@@ -86,6 +86,10 @@ int HeadlessHost::Run(std::istream& script, std::ostream& output, std::ostream& 
         if (words.empty() || words[0][0] == '#')
             continue;
         std::string message = Execute(words, output);
+        if (!Host.StartProblem().empty()) {
+            errors << "ro-headless: " << Host.StartProblem() << '\n';
+            return 2;
+        }
         if (!message.empty()) {
             errors << "line " << number << ": " << message << '\n';
             return 2;
@@ -136,7 +140,8 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
         uint32_t count = 1;
         if (arguments > 1 || (arguments == 1 && !ParseNumber(words[1], count)))
             return "tick wants an optional count";
-        EnsureStarted();
+        if (!EnsureStarted())
+            return {};
         for (uint32_t i = 0; i < count; ++i)
             Host.Tick();
         PassCount += count;
@@ -147,7 +152,8 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
         int32_t y = 0;
         if (arguments != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
             return command + " wants X Y";
-        EnsureStarted();
+        if (!EnsureStarted())
+            return {};
         if (command != "release") {
             Host.Touch(x, y, 1);
             ++PassCount;
@@ -163,7 +169,8 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
         if (arguments != 2 || !ParseNumber(words[1], input) || input < 1 || input > DigitalInputCount
             || (words[2] != "open" && words[2] != "closed"))
             return "input wants N (1-25) and open or closed";
-        EnsureStarted();
+        if (!EnsureStarted())
+            return {};
         Host.SetDigitalInput(input, words[2] == "open");
         ++PassCount;
         return {};
@@ -181,7 +188,8 @@ std::string HeadlessHost::Execute(const std::vector<std::string>& words, std::os
     if (command == "screenshot") {
         if (arguments != 1)
             return "screenshot wants FILE";
-        EnsureStarted();
+        if (!EnsureStarted())
+            return {};
         FILE* file = std::fopen(words[1].c_str(), "wb");
         if (!file)
             return "screenshot cannot write " + words[1];
@@ -209,7 +217,8 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
             || (arguments == 2 && !ParseNumber(words[3], count, 16)) || address >= NovRamSize || count == 0
             || count > NovRamSize - address)
             return "print novram wants ADDR [COUNT] in hexadecimal within the 256 bytes";
-        EnsureStarted();
+        if (!EnsureStarted())
+            return {};
         output << "novram";
         for (uint32_t i = 0; i < count; ++i) {
             uint8_t value = 0;
@@ -227,7 +236,8 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
     }
     if (what != "relays" && what != "outputs" && what != "startflags" && what != "backlight" && what != "clock")
         return "unknown print '" + what + "'";
-    EnsureStarted();
+    if (!EnsureStarted())
+        return {};
     output << what;
     if (what == "relays") {
         for (int relay = 1; relay <= RelayCount; ++relay)

@@ -17,14 +17,16 @@ public:
     ~HeadlessHost();
 
     // Runs every line of the script; answers the process exit code: 0 done,
-    // 2 a bad line (reported on errors), 3 the device halted.
+    // 2 a bad line or a factory configuration that cannot be used (reported
+    // on errors; the device is then not started), 3 the device halted.
     int Run(std::istream& script, std::ostream& output, std::ostream& errors);
 
 private:
     // Empty on success, else the message for the bad line.
     std::string Execute(const std::vector<std::string>& words, std::ostream& output);
     std::string Print(const std::vector<std::string>& words, std::ostream& output);
-    void EnsureStarted();
+    // Starts the device unless it runs; false when the host refused to.
+    bool EnsureStarted();
 
     ScriptClock Clock;
     SimulatorHost Host;

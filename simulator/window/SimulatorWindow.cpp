@@ -81,7 +81,10 @@ void SimulatorWindow::StartUp()
     SetDeviceDataRoot(Options.DataRoot);
 
     Host.PresetHardware(Options.ModelCode);
-    Host.StartDevice();
+    if (!Host.StartDevice()) {
+        RefuseStart(Host.StartProblem());
+        return;
+    }
     setWindowTitle(QString::fromStdString(Host.Caption()));
     Widgets->ApplyLayout();
     if (Widgets->Front == DeviceFront::Small)

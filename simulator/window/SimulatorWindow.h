@@ -50,8 +50,9 @@ public:
     void SaveWindowBelowTop();
 
     bool Started() const { return Host.Started(); }
-    // The data root could not be prepared: the device was not started and a
-    // message box says why.
+    // The data root could not be prepared or its factory configuration is
+    // unusable: the device was not started and a message box says why and
+    // how to mend it.
     bool StartRefused() const { return Refused; }
     SimulatorControls& Controls() { return *Widgets; }
     DeviceCanvas& Canvas() { return *Display; }

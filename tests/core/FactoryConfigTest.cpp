@@ -38,43 +38,61 @@ TEST_F(FactoryConfigTest, AnEmptyZeroOrMissingMasterCodeMeansNone)
     }
 }
 
-TEST_F(FactoryConfigTest, AGarbledFileIsRefusedWhole)
+TEST_F(FactoryConfigTest, AGarbledFileIsRefusedWholeAndTheFaultIsNamed)
 {
     const std::string key = "key=" + KeyHex + "\n";
-    for (const std::string& content : {
-             std::string("code=1234\nmaster=1234567\n"),
-             key + "master=1234567\n",
-             "key=" + KeyHex.substr(1) + "\ncode=1234\n",
-             "key=" + KeyHex + "0\ncode=1234\n",
-             "key=g" + KeyHex.substr(1) + "\ncode=1234\n",
-             key + "code=123\n",
-             key + "code=12345\n",
-             key + "code=+123\n",
-             key + "code=12a4\n",
-             key + "code=1234\nmaster=12345678\n",
-             key + "code=1234\nmaster=-1\n",
-             key + "code=1234\ncode=4321\n",
-             key + key + "code=1234\n",
-             key + "code=1234\nserial=1\n",
-             key + "code=1234\ngarbage\n",
-             key + "code = 1234\n",
-             key + "code=1234\n" + std::string(300, 'x') + "\n",
-             std::string(),
-         }) {
-        SCOPED_TRACE(content);
-        Root.WriteFile(ConfigPath, content);
+    struct Case {
+        std::string Content;
+        const char* Fault;
+        int Line;
+    };
+    const char* const badKey = "the key is not 64 hexadecimal digits";
+    const char* const badCode = "the access code is not 4 decimal digits";
+    const char* const badMaster = "the master code is not up to 7 decimal digits";
+    const char* const badName = "the name is unknown or given twice";
+    const char* const notAPair = "the line is not of the form name=value";
+    const Case cases[] = {
+        { "code=1234\nmaster=1234567\n", "the key is missing", 0 },
+        { key + "master=1234567\n", "the access code is missing", 0 },
+        { "key=" + KeyHex.substr(1) + "\ncode=1234\n", badKey, 1 },
+        { "key=" + KeyHex + "0\ncode=1234\n", badKey, 1 },
+        { "key=g" + KeyHex.substr(1) + "\ncode=1234\n", badKey, 1 },
+        { key + "code=123\n", badCode, 2 },
+        { key + "code=12345\n", badCode, 2 },
+        { key + "code=+123\n", badCode, 2 },
+        { key + "code=12a4\n", badCode, 2 },
+        { key + "code=1234\nmaster=12345678\n", badMaster, 3 },
+        { key + "# comment\n\ncode=1234\nmaster=-1\n", badMaster, 5 },
+        { key + "code=1234\ncode=4321\n", badName, 3 },
+        { key + key + "code=1234\n", badName, 2 },
+        { key + "code=1234\nserial=1\n", badName, 3 },
+        { key + "code=1234\ngarbage\n", notAPair, 3 },
+        { key + "code = 1234\n", badName, 2 },
+        { key + "code=1234\n" + std::string(300, 'x') + "\n", "the line is too long", 3 },
+        { std::string(), "the key is missing", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Content);
+        Root.WriteFile(ConfigPath, c.Content);
         EXPECT_FALSE(Config.Read());
         EXPECT_EQ(Config.MasterCode, 0u);
         EXPECT_EQ(Config.DefaultCode, 0);
         for (unsigned char byte : Config.Key)
             EXPECT_EQ(byte, 0);
+        ASSERT_NE(Config.Fault, nullptr);
+        EXPECT_STREQ(Config.Fault, c.Fault);
+        EXPECT_EQ(Config.FaultLine, c.Line);
     }
+    Root.WriteFile(ConfigPath, key + "code=1234\n");
+    EXPECT_TRUE(Config.Read());
+    EXPECT_EQ(Config.Fault, nullptr) << "a good read forgets the last fault";
 }
 
 TEST_F(FactoryConfigTest, AMissingFileIsRefused)
 {
     std::remove(Root.HostPath(ConfigPath).c_str());
     EXPECT_FALSE(Config.Read());
+    EXPECT_STREQ(Config.Fault, "the file cannot be opened");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 std::string Decimal(const char* prefix, uint32_t value, int d, bool point = false)
 {
-    char buffer[64];
+    char buffer[128];
     std::strcpy(buffer, prefix);
     if (point)
         AppendDecimalPoint(buffer, value, d);
@@ -23,7 +23,7 @@ TEST(TextUtilitiesTest, AppendDecimalWithImpliedDecimals)
     struct Case {
         uint32_t Value;
         int Decimals;
-        const char* Text;
+        std::string Text;
     } cases[] = {
         { 0, 0, "0" },
         { 0, 1, "0,0" },
@@ -33,6 +33,14 @@ TEST(TextUtilitiesTest, AppendDecimalWithImpliedDecimals)
         { 4294967295u, 0, "4294967295" },
         { 4294967295u, 9, "4,294967295" },
         { 10, 1, "1,0" },
+        { 4294967295u, 10, "0,4294967295" },
+        { 4294967295u, 12, "0,004294967295" },
+        { 5, -3, "5" },
+        // More decimals than the value has digits: the zeros are written
+        // straight out, never staged with the value's digits.
+        { 5, 23, "0,00000000000000000000005" },
+        { 5, 60, "0," + std::string(59, '0') + "5" },
+        { 4294967295u, 40, "0," + std::string(30, '0') + "4294967295" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Decimal("", c.Value, c.Decimals), c.Text) << c.Value << " / " << c.Decimals;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,8 @@ public:
         Seen.push_back(event);
         if (ConsumesTouch)
             event.ClearInput();
+        if (Action)
+            Action();
     }
     void Draw() override { Log.push_back("draw " + Tag); }
     void LoadTexts() override { Log.push_back("texts " + Tag); }
@@ -36,6 +41,8 @@ public:
     void Unhighlight() override { Log.push_back("unhighlight " + Tag); }
 
     bool ConsumesTouch = false;
+    // Runs after the view has written the event down.
+    std::function<void()> Action;
     std::vector<TKroEvent> Seen;
 
 private:
@@ -384,31 +391,77 @@ TEST_F(ViewTreeTest, AnEmptyRequestReachesNoChild)
     EXPECT_TRUE(Log.empty());
 }
 
-TEST_F(ViewTreeTest, AChildMayRemoveAndDeleteItselfWhileServed)
+// A child that changes the list while it is served: the view below is read
+// after the child, so the walk follows the list as the child left it.
+TEST(ViewFanOut, AChildThatChangesTheListIsFollowedAsItLeftIt)
 {
-    Add("a");
-    // The group reads the view below before serving a child, so a child that
-    // takes itself out of the list does not break the walk.
-    class Leaver : public TKroView {
-    public:
-        explicit Leaver(TKroGroup& group)
-            : TKroView(TKroRect {})
-            , Home(group)
-        {
-        }
-        void HandleEvent(TKroEvent&) override
-        {
-            Home.Remove(this);
-            delete this;
-        }
-        TKroGroup& Home;
+    using Views = std::map<std::string, Probe*>;
+    struct Case {
+        const char* Name;
+        const char* Actor;
+        std::function<void(TKroGroup&, Views&, Journal&)> Action;
+        Journal Expected;
+        std::vector<std::string> Left;
     };
-    Group.Insert(new Leaver(Group));
-    TKroEvent event;
-    event.What = EvTick;
-    Group.HandleEvent(event);
-    EXPECT_EQ(Log, (Journal { "event a" }));
-    EXPECT_EQ(Children(Group).size(), 1u);
+    const Case cases[] = {
+        { "removes and deletes the view below it", "c",
+            [](TKroGroup& group, Views& views, Journal&) {
+                group.Remove(views["b"]);
+                delete views["b"];
+                views.erase("b");
+            },
+            { "event c", "delete b", "event a" }, { "a", "c" } },
+        { "removes itself", "b",
+            [](TKroGroup& group, Views& views, Journal&) {
+                // The view belongs to whoever removed it.
+                group.Remove(views["b"]);
+                views["removed"] = views["b"];
+            },
+            { "event c", "event b" }, { "a", "c" } },
+        { "removes and deletes itself", "b",
+            [](TKroGroup& group, Views& views, Journal&) {
+                group.Remove(views["b"]);
+                delete views["b"];
+                views.erase("b");
+            },
+            { "event c", "event b", "delete b" }, { "a", "c" } },
+        { "clears the whole group", "b", [](TKroGroup& group, Views& views, Journal&) {
+                group.Clear();
+                views.clear();
+            },
+            { "event c", "event b", "clear a", "delete a", "clear b", "delete b", "clear c", "delete c" }, {} },
+        { "puts a view in front of the first child", "a",
+            [](TKroGroup& group, Views& views, Journal& log) {
+                views["x"] = new Probe(log, "x");
+                group.InsertFirst(views["x"]);
+            },
+            { "event c", "event b", "event a", "event x" }, { "x", "a", "b", "c" } },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Journal log;
+        TKroGroup group(TKroRect {});
+        Views views;
+        for (const char* tag : { "a", "b", "c" }) {
+            views[tag] = new Probe(log, tag);
+            group.Insert(views[tag]);
+        }
+        views[test.Actor]->Action = [&group, &views, &log, &test] { test.Action(group, views, log); };
+
+        TKroEvent event;
+        event.What = EvTick;
+        group.HandleEvent(event);
+        EXPECT_EQ(log, test.Expected);
+        std::vector<std::string> left;
+        for (TKroView* child : Children(group))
+            for (const auto& [tag, view] : views)
+                if (view == child)
+                    left.push_back(tag);
+        EXPECT_EQ(left, test.Left);
+        EXPECT_EQ(ChildrenBackwards(group), Children(group));
+        if (views.count("removed"))
+            delete views["removed"];
+    }
 }
 
 TEST_F(ViewTreeTest, NestedGroupsPassEventsAndDrawingThrough)

@@ -1,9 +1,11 @@
+#include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -90,6 +92,33 @@ TEST_F(CellStoreTest, ZeroMemoryClearsTheRamButNotTheMap)
     Store.Allocate(&index);
     EXPECT_EQ(index, 0u);
     EXPECT_EQ(Store.Reserve(512), nullptr);
+}
+
+// The store as the device builds it: over the battery RAM of the host's
+// register block. Every cell is a 32-bit word the counters write directly.
+TEST(CellStoreOverTheRegisterBlock, EveryCellIsAnAlignedWordOfTheBatteryRam)
+{
+    ResetHardwareRegisters();
+    uint8_t* ram = GetBatteryRam();
+    TKroNovRAM store(ram, BatteryRamSize);
+    uint32_t index = 0;
+    uint32_t handedOut = 0;
+    while (uint32_t* cell = store.Allocate(&index)) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(cell) % alignof(uint32_t), 0u) << "cell " << index;
+        EXPECT_EQ(reinterpret_cast<uint8_t*>(cell), ram + 4 * index);
+        *cell = 0xC0DE0000u + index;
+        store.StoreCell(cell);
+        ++handedOut;
+    }
+    EXPECT_EQ(handedOut, 512u - StoredClockCellCount);
+
+    uint32_t* counter = store.Reserve(3);
+    store.LoadCell(counter);
+    EXPECT_EQ(*counter, 0xC0DE0003u);
+    uint32_t hour = 0;
+    std::memcpy(&hour, ram + StoredClockHourOffset, sizeof hour);
+    EXPECT_EQ(hour, 12u) << "the clock's stored time is never handed out";
+    ResetHardwareRegisters();
 }
 
 } // namespace

@@ -185,6 +185,31 @@ TEST_F(SecurityCodesTest, EndingTheTemporaryDeactivationClearsOnlyItsBit)
     EXPECT_EQ(Codes.Flags, CodxActive | CodxInternetRead | CodxInternetWrite);
 }
 
+// A temporary deactivation lasts until the main menu closes; a settings file
+// that carries it must not lift the menu locks at the next start.
+TEST_F(SecurityCodesTest, LoadingDropsTheTemporaryDeactivation)
+{
+    struct Case {
+        int32_t Stored;
+        int32_t Loaded;
+    };
+    const Case cases[] = {
+        { CodxActive | CodxDeactivatedTemp, CodxActive },
+        { CodxDeactivatedTemp, 0 },
+        { CodxActive | CodxDeactivatedTemp | CodxInternetRead | CodxInternetWrite,
+            CodxActive | CodxInternetRead | CodxInternetWrite },
+        { CodxActive | CodxInternetRead, CodxActive | CodxInternetRead },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        DSecurityCodes loaded(1, 1111);
+        LoadFrom(loaded,
+            "<sec_codes>\n<codx>" + std::to_string(c.Stored) + "</codx>\n<menu>15</menu>\n</sec_codes>\n");
+        EXPECT_EQ(loaded.Flags, c.Loaded);
+        EXPECT_EQ(loaded.MenuProtected(MenuLockService), (c.Loaded & CodxActive) ? MenuLockService : 0);
+    }
+}
+
 TEST_F(SecurityCodesTest, TheKeypadAcceptsTheAccessCodeAndTheMasterCode)
 {
     struct Case {

@@ -189,7 +189,7 @@ TEST_F(RunDeviceTickTest, PassClearsItsPartAndKeepsWhatOutlivesIt)
     ASSERT_EQ(Views->Seen.size(), 1u) << "a kept output change makes the pass dispatch";
     const TKroEvent& seen = Views->Seen[0];
     EXPECT_EQ(seen.What, uint32_t(EvOutputChanged | EvAlarmMessage));
-    EXPECT_EQ(seen.AlarmWord, uint32_t(AlarmCame));
+    EXPECT_EQ(seen.AlarmWord, uint32_t(AlarmCame | AlarmResetRequest)) << "a reset request outlives one pass start";
     EXPECT_EQ(seen.Command, 0u);
     EXPECT_EQ(seen.LastCommand, 0u);
     EXPECT_EQ(seen.UnitCommand, 0u);
@@ -201,6 +201,56 @@ TEST_F(RunDeviceTickTest, PassClearsItsPartAndKeepsWhatOutlivesIt)
     EXPECT_EQ(event.PassFlags, 0u);
     // The output change is cleared before the relays are updated.
     EXPECT_EQ(event.What & EvOutputChanged, 0u);
+}
+
+// The alarm-reset input posts its request in the element stage; the views
+// run before the elements, so the request lasts over the start of the next
+// pass and ends with it unless a view takes it first. A pass that does no
+// work does not count.
+TEST_F(RunDeviceTickTest, AResetRequestIsSeenByTheViewsOfTheNextPass)
+{
+    struct Case {
+        const char* Name;
+        bool IdlePassBetween;
+        bool ViewsTakeIt;
+        bool ElementsSeeItAgain;
+    };
+    const Case cases[] = {
+        { "not taken", false, false, true },
+        { "taken by a view", false, true, false },
+        { "an idle pass between", true, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Views->Seen.clear();
+        Elements->Seen.clear();
+        Views->Action = nullptr;
+        Elements->Action = [](TKroEvent& event) {
+            event.What |= EvAlarmMessage;
+            event.AlarmWord |= AlarmResetRequest;
+        };
+        TickPass();
+        Elements->Action = nullptr;
+        if (c.IdlePassBetween) {
+            RunDeviceTick();
+            ASSERT_EQ(Views->Seen.size(), 1u) << "a pass that carries only the message runs no view";
+            EXPECT_EQ(Event().AlarmWord & AlarmResetRequest, uint32_t(AlarmResetRequest));
+        }
+        if (c.ViewsTakeIt)
+            Views->Action = [](TKroEvent& event) { event.AlarmWord &= ~uint32_t(AlarmResetRequest); };
+        TickPass();
+        ASSERT_EQ(Views->Seen.size(), 2u);
+        EXPECT_EQ(Views->Seen[1].AlarmWord & AlarmResetRequest, uint32_t(AlarmResetRequest));
+        EXPECT_EQ(Views->Seen[1].What & EvAlarmMessage, uint32_t(EvAlarmMessage));
+        ASSERT_EQ(Elements->Seen.size(), 2u);
+        EXPECT_EQ((Elements->Seen[1].AlarmWord & AlarmResetRequest) != 0, c.ElementsSeeItAgain);
+        EXPECT_EQ(Event().AlarmWord & AlarmResetRequest, 0u) << "ended with the pass after the one that posted it";
+
+        Views->Action = nullptr;
+        TickPass();
+        EXPECT_EQ(Views->Seen[2].AlarmWord & AlarmResetRequest, 0u);
+        Event().What &= ~uint32_t(EvAlarmMessage);
+    }
 }
 
 TEST_F(RunDeviceTickTest, OutputChangeOfOnePassMakesTheNextPassDispatch)

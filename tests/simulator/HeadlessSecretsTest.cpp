@@ -175,4 +175,33 @@ TEST_F(HeadlessSecretsTest, TheFactoryFileIsMadeOnceAndReused)
     EXPECT_NE(Root.ReadFile(FactoryPath), first);
 }
 
+// The headless host refuses to start on a factory file it cannot use, exits
+// with 2 and leaves both the file and the settings untouched.
+TEST_F(HeadlessSecretsTest, AnUnusableFactoryFileStopsTheHostWithExitCode2)
+{
+    WriteSettings("<code>" + Seal(*DeviceSeal, std::to_string(Code)) + "</code>\n");
+    const std::string bank = Root.ReadFile(BankPath);
+    Root.WriteFile(FactoryPath, "key=0123\ncode=5821\n");
+    const HeadlessResult result = RunHeadless(Root.Path(), "clock 2026-02-03 04:05:06\nstart\nprint relays\n");
+    EXPECT_EQ(result.ExitCode, 2) << result.Output;
+    EXPECT_NE(result.Output.find("ro-headless: the factory configuration " + Root.HostPath(FactoryPath)
+                  + " cannot be used: line 1: the key is not 64 hexadecimal digits."),
+        std::string::npos)
+        << result.Output;
+    EXPECT_NE(result.Output.find("Remove the file to get new values"), std::string::npos) << result.Output;
+    EXPECT_EQ(result.Output.find("relays"), std::string::npos) << "the script stops";
+    EXPECT_EQ(Root.ReadFile(FactoryPath), "key=0123\ncode=5821\n");
+    EXPECT_EQ(Root.ReadFile(BankPath), bank);
+    EXPECT_FALSE(Root.Exists(WorkingCopyPath)) << "the device did not start";
+
+    // Removing the file mends it: new values, and the sealed code falls back
+    // to the new default.
+    fs::remove(Root.HostPath(FactoryPath));
+    ASSERT_EQ(RunHeadless(Root.Path(), "start\ntick 3\n").ExitCode, 0);
+    TKroFactoryConfig fresh;
+    ASSERT_TRUE(fresh.Read());
+    TKroSecretBoxSeal freshSeal(fresh.Key);
+    EXPECT_EQ(Open(freshSeal, ValueOf(Root.ReadFile(WorkingCopyPath), "code")), std::to_string(fresh.DefaultCode));
+}
+
 } // namespace

@@ -111,6 +111,46 @@ TEST_F(SimulatorHostTest, TicksAdvanceTheSecondAndFollowTheHostClock)
     EXPECT_EQ(time.Second, 1);
 }
 
+// A broken factory configuration would start the device with codes nobody
+// knows: the host does not start it and says what to do.
+TEST_F(SimulatorHostTest, AnUnusableFactoryConfigurationIsNotStarted)
+{
+    const std::string config = "Simulator/SimDrives/FlashKRO/c_factory.cfg";
+    struct Case {
+        const char* Content;
+        const char* Fault;
+    };
+    const Case cases[] = {
+        { "garbled\n", "line 1: the line is not of the form name=value" },
+        { "key=12\ncode=1234\n", "line 1: the key is not 64 hexadecimal digits" },
+        { "# no values\n", "the key is missing" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Content);
+        Root.WriteFile(config, c.Content);
+        SimulatorHost host(Clock);
+        host.PresetHardware(Model7800);
+        EXPECT_FALSE(host.StartDevice());
+        EXPECT_FALSE(host.Started());
+        EXPECT_EQ(Registry.RegEvent, nullptr) << "the device start-up did not run";
+        const std::string& problem = host.StartProblem();
+        EXPECT_NE(problem.find(Root.HostPath(config) + " cannot be used: " + c.Fault + "."), std::string::npos)
+            << problem;
+        EXPECT_NE(problem.find("Remove the file to get new values"), std::string::npos) << problem;
+        EXPECT_EQ(Root.ReadFile(config), c.Content) << "the host never rewrites the file";
+        host.Tick();
+        EXPECT_EQ(Registry.TickPending, 0);
+    }
+}
+
+TEST_F(SimulatorHostTest, AUsableFactoryConfigurationStartsTheDevice)
+{
+    Host.PresetHardware(Model7800);
+    EXPECT_TRUE(Host.StartDevice());
+    EXPECT_TRUE(Host.Started());
+    EXPECT_EQ(Host.StartProblem(), "");
+}
+
 TEST_F(SimulatorHostTest, NothingRunsBeforeTheStart)
 {
     Host.Tick();

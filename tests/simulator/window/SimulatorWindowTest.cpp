@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -270,28 +271,46 @@ TEST_F(WindowTest, ScreenshotsOfTheDisplayTheTopWindowAndTheOneBelow)
     EXPECT_EQ(BmpSize(shot(2)), std::make_pair(385, 423));
 }
 
-TEST_F(WindowTest, AnUnusableDataRootIsReportedAndTheDeviceNotStarted)
+// A root that cannot be laid out, or an unusable factory configuration, is
+// shown in a message box; the device does not start, ticks and touches do
+// nothing, and closing the box closes the window.
+TEST_F(WindowTest, AStartThatCannotBeMadeIsReportedAndTheDeviceNotStarted)
 {
+    struct Case {
+        std::string Root;
+        std::vector<std::string> Message;
+    };
     const std::string blocked = Root.HostPath("blocked");
     Root.WriteFile("blocked", "a file where the root should be");
-    Open(Model7800, blocked);
-    EXPECT_FALSE(Window->Started());
-    EXPECT_TRUE(Window->StartRefused());
-    auto* box = Window->findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_TRUE(box->text().contains(QString::fromStdString(blocked))) << box->text().toStdString();
-    EXPECT_EQ(Registry.RegEvent, nullptr);
-    for (QPushButton* button : Controls().ScreenshotButtons)
-        EXPECT_FALSE(Shown(button));
+    const std::string config = "Simulator/SimDrives/FlashKRO/c_factory.cfg";
+    const Case cases[] = {
+        { blocked, { "cannot create " + blocked } },
+        { Root.Path(), { Root.HostPath(config) + " cannot be used", "Remove the file to get new values" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Root);
+        if (c.Root == Root.Path())
+            Root.WriteFile(config, "garbled\n");
+        Open(Model7800, c.Root);
+        EXPECT_FALSE(Window->Started());
+        EXPECT_TRUE(Window->StartRefused());
+        auto* box = Window->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        for (const std::string& part : c.Message)
+            EXPECT_TRUE(box->text().contains(QString::fromStdString(part))) << box->text().toStdString();
+        EXPECT_EQ(Registry.RegEvent, nullptr);
+        for (QPushButton* button : Controls().ScreenshotButtons)
+            EXPECT_FALSE(Shown(button));
 
-    // Ticks and touches do nothing; closing the box closes the window.
-    EXPECT_FALSE(RunsAPass([&] {
-        Window->Tick();
-        QTest::mousePress(Window.get(), Qt::LeftButton, {}, QPoint(20, 20));
-    }));
-    box->accept();
-    EXPECT_FALSE(Window->isVisible());
+        EXPECT_FALSE(RunsAPass([&] {
+            Window->Tick();
+            QTest::mousePress(Window.get(), Qt::LeftButton, {}, QPoint(20, 20));
+        }));
+        box->accept();
+        EXPECT_FALSE(Window->isVisible());
+        Window.reset();
+    }
 }
 
 } // namespace
