@@ -253,6 +253,22 @@ TEST_F(InputStringTest, TheEntryLineShowsTheEndOfALongCopy)
         << "the last 38 characters";
 }
 
+TEST_F(InputStringTest, AKeyboardOutlivingItsFieldNoLongerWritesIntoIt)
+{
+    AddField("abc", Letters, 10);
+    OpenKeyboard();
+    TKroDialogInputString* keyboard = Keyboard();
+    Desktop->Remove(Page);
+    delete Page;
+    Page = nullptr;
+    EXPECT_EQ(keyboard->Field, nullptr);
+    TapKeys("d");
+    TapKey(CmOk);
+    TapKey(CmOk);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_STREQ(Text, "abc");
+}
+
 class MaskedTextTest : public InputStringTest {
 protected:
     using Picture = std::vector<uint8_t>;
