@@ -19,7 +19,7 @@ constexpr int32_t UnderlineDepth = 9;
 
 } // namespace
 
-TKroComboBox::TKroComboBox(const char* label, uint32_t number, TKroRect bounds, uint32_t& value,
+TKroComboBox::TKroComboBox(const char* label, uint32_t number, TKroRect bounds, int32_t& value,
     const TKroOptionEntry* options, TKroRect inner)
     : TKroEditBox(label, number, bounds, inner)
     , Options(options)
@@ -33,7 +33,7 @@ const TKroOptionEntry* TKroComboBox::SelectedEntry() const
         return nullptr;
     uint32_t index = 0;
     for (const TKroOptionEntry* entry = Options; entry->Key != OptionTableEnd; ++entry, ++index)
-        if (index == *Value)
+        if (index == uint32_t(*Value))
             return entry;
     return nullptr;
 }

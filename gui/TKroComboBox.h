@@ -10,7 +10,7 @@ struct TKroOptionEntry;
 class TKroComboBox : public TKroEditBox {
 public:
     // The table belongs to the caller and outlives the box.
-    TKroComboBox(const char* label, uint32_t number, TKroRect bounds, uint32_t& value,
+    TKroComboBox(const char* label, uint32_t number, TKroRect bounds, int32_t& value,
         const TKroOptionEntry* options, TKroRect inner);
 
     // Opens the list.
@@ -27,7 +27,7 @@ public:
     virtual void OpenList();
 
     const TKroOptionEntry* Options;
-    uint32_t* Value;
+    int32_t* Value;
 
 private:
     const TKroOptionEntry* SelectedEntry() const;

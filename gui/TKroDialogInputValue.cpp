@@ -43,7 +43,7 @@ std::string DecimalText(uint32_t value, uint32_t decimals)
 
 // Keys relative to the client area: the digits 1-9 in three rows, then the
 // comma (only with decimals), 0 and backspace.
-TKroDialogInputValue::TKroDialogInputValue(uint32_t& value, uint32_t minimum, uint32_t maximum,
+TKroDialogInputValue::TKroDialogInputValue(int32_t& value, uint32_t minimum, uint32_t maximum,
     uint32_t decimals, const char* unit, const char* title, uint32_t number, TKroRect bounds,
     TKroInputValue* field)
     : TKroDialogConfirm(title, number, bounds)
@@ -58,7 +58,7 @@ TKroDialogInputValue::TKroDialogInputValue(uint32_t& value, uint32_t minimum, ui
 {
     State |= VsOverlay;
     if (!Masked) {
-        const std::string start = DecimalText(value, decimals);
+        const std::string start = DecimalText(uint32_t(value), decimals);
         EntryLength = uint32_t(std::min(start.size(), size_t(EntrySize - 1)));
         std::memcpy(Entry, start.data(), EntryLength);
         CommaEntered = decimals > 0;
@@ -110,7 +110,7 @@ void TKroDialogInputValue::Draw()
     screen->DrawText(x, TopLeft.y + 90, (minimum + unit).c_str(), ColBlack);
 
     // The current value ends in the column of the minimum's last digit.
-    const std::string current = Shown(DecimalText(*Value, Decimals));
+    const std::string current = Shown(DecimalText(uint32_t(*Value), Decimals));
     char line[2 * EntrySize + 8] = "      ";
     AppendRightAligned(line, current.c_str(), int(minimum.size()));
     screen->DrawText(x, TopLeft.y + 60, (line + unit).c_str(), ColDarkBlue);
@@ -198,7 +198,7 @@ void TKroDialogInputValue::Backspace()
 // An unchanged entry closes the keypad; a changed one is confirmed first.
 void TKroDialogInputValue::Accept(TKroEvent& event)
 {
-    if (ParseEntry() == *Value) {
+    if (ParseEntry() == uint32_t(*Value)) {
         event.Command = CmClose;
         return;
     }
@@ -224,8 +224,8 @@ void TKroDialogInputValue::Confirmed(TKroEvent& event)
         DrawEntry();
         return;
     }
-    if (value != *Value) {
-        *Value = uint32_t(value);
+    if (value != uint32_t(*Value)) {
+        *Value = int32_t(uint32_t(value));
         if (Field)
             Field->ValueChanged();
         SettingsModified = 1;

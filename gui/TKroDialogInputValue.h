@@ -17,13 +17,13 @@ std::string DecimalText(uint32_t value, uint32_t decimals);
 // confirmation writes an entry inside the range into the field's working
 // value (the field then writes the setting) or shows "Value out of range"
 // and stays open. The entry is read in 64 bits, so no entry wraps into the
-// range.
+// range. The value is a signed word read as unsigned.
 class TKroDialogInputValue : public TKroDialogConfirm {
 public:
     static constexpr int EntrySize = 16;
     static constexpr uint32_t MaxEntryLength = 10;
 
-    TKroDialogInputValue(uint32_t& value, uint32_t minimum, uint32_t maximum, uint32_t decimals,
+    TKroDialogInputValue(int32_t& value, uint32_t minimum, uint32_t maximum, uint32_t decimals,
         const char* unit, const char* title, uint32_t number, TKroRect bounds, TKroInputValue* field);
     ~TKroDialogInputValue() override;
 
@@ -39,7 +39,7 @@ public:
     // writes into it.
     void ForgetField();
 
-    uint32_t* Value;
+    int32_t* Value;
     uint32_t Minimum;
     uint32_t Maximum;
     uint32_t Decimals;
@@ -63,5 +63,5 @@ private:
     void Confirmed(TKroEvent& event);
 
     // Stands in for the field's working value once the field is gone.
-    uint32_t DetachedValue = 0;
+    int32_t DetachedValue = 0;
 };

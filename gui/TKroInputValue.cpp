@@ -15,7 +15,7 @@ constexpr int32_t UnitGap = 4;
 
 } // namespace
 
-TKroInputValue::TKroInputValue(const char* label, uint32_t number, TKroRect bounds, uint32_t& value,
+TKroInputValue::TKroInputValue(const char* label, uint32_t number, TKroRect bounds, int32_t& value,
     uint32_t minimum, uint32_t maximum, uint32_t decimals, const char* unit, TKroRect inner)
     : TKroEditBox(label, number, bounds, inner)
     , Minimum(minimum)
@@ -35,7 +35,7 @@ TKroInputValue::~TKroInputValue()
 
 std::string TKroInputValue::ShownValue() const
 {
-    std::string text = DecimalText(WorkingValue, Decimals);
+    std::string text = DecimalText(uint32_t(WorkingValue), Decimals);
     if (Masked)
         text.assign(text.size(), '*');
     return text;

@@ -8,11 +8,12 @@ class TKroDialogInputValue;
 
 // A numeric field bound to a 32-bit setting with a range and implied
 // decimals (125 with one decimal reads 12,5), shown with its label and unit.
+// Settings are held as signed words; the field reads their bits unsigned.
 // Touching the value box opens a keypad over the page; only a value
 // confirmed there and inside the range reaches the setting.
 class TKroInputValue : public TKroEditBox {
 public:
-    TKroInputValue(const char* label, uint32_t number, TKroRect bounds, uint32_t& value, uint32_t minimum,
+    TKroInputValue(const char* label, uint32_t number, TKroRect bounds, int32_t& value, uint32_t minimum,
         uint32_t maximum, uint32_t decimals, const char* unit, TKroRect inner);
     ~TKroInputValue() override;
 
@@ -32,9 +33,9 @@ public:
     uint32_t Minimum;
     uint32_t Maximum;
     uint32_t Decimals;
-    uint32_t* Value;
+    int32_t* Value;
     // The keypad edits this copy, taken at construction.
-    uint32_t WorkingValue;
+    int32_t WorkingValue;
     const char* Unit;
     // The keypad open now; none once it closed (the desktop deletes it).
     TKroDialogInputValue* Keypad = nullptr;

@@ -26,9 +26,9 @@ constexpr int32_t HalfBoxHeight = 50;
 
 } // namespace
 
-TKroListBox::TKroListBox(uint32_t& value, const char* title, uint32_t number, TKroRect bounds, TKroView* widget)
+TKroListBox::TKroListBox(int32_t& value, const char* title, uint32_t number, TKroRect bounds, TKroView* widget)
     : TKroDialog(title, number, bounds)
-    , ChosenValue(value)
+    , ChosenValue(uint32_t(value))
     , Value(&value)
     , Widget(widget)
     , Texts(LanguageSection(ListBoxSection))
@@ -47,7 +47,7 @@ int TKroListBox::SelectBoundValue()
 {
     TKroView* found = nullptr;
     for (TKroView* row = Client->First; row && !found; row = row->Next)
-        if (row->GetValue() == *Value)
+        if (row->GetValue() == uint32_t(*Value))
             found = row;
     if (found) {
         Client->Current = found;
@@ -76,7 +76,7 @@ void TKroListBox::HandleEvent(TKroEvent& event)
         ChosenValue = Client->GetValue();
         TKroDeskTop* desktop = RegisteredDeskTop();
         TKroScreen* screen = Registry.RegScreen;
-        if (ChosenValue != *Value && desktop && screen && Client->Current) {
+        if (ChosenValue != uint32_t(*Value) && desktop && screen && Client->Current) {
             const TKroRect box = screen->BoxRect(TopLeft.x + (BottomRight.x - TopLeft.x) / 2 - HalfBoxWidth,
                 TopLeft.y + (BottomRight.y - TopLeft.y) / 2 - HalfBoxHeight);
             desktop->OpenWindow(new TKroAreYouSureBox(
@@ -85,11 +85,11 @@ void TKroListBox::HandleEvent(TKroEvent& event)
         break;
     }
     case CmListRowConfirmed:
-        if (ChosenValue != *Value) {
+        if (ChosenValue != uint32_t(*Value)) {
             Changed = 1;
             SettingsModified = 1;
         }
-        *Value = ChosenValue;
+        *Value = int32_t(ChosenValue);
         if (Widget) {
             Widget->ValueChanged();
             Widget->RequestRedraw();
@@ -99,11 +99,11 @@ void TKroListBox::HandleEvent(TKroEvent& event)
         event.Command = CmClose;
         break;
     case CmCancel:
-        ChosenValue = *Value;
+        ChosenValue = uint32_t(*Value);
         Draw();
         break;
     case CmClose:
-        ChosenValue = *Value;
+        ChosenValue = uint32_t(*Value);
         break;
     default:
         break;

@@ -11,14 +11,14 @@ enum : uint8_t {
     ListRowUnderlined = 0x2,
 };
 
-// A list of options bound to a 32-bit setting that holds the value of the
-// chosen row. Touching a row other than the current choice asks "Are You
+// A list of options bound to a 32-bit setting (a signed word) that holds the
+// value of the chosen row. Touching a row other than the current choice asks "Are You
 // Sure ?" with the row's text; the confirmation writes the row's value,
 // tells the widget that opened the list and closes the list. Cancelling the
 // question keeps the list open with the old choice.
 class TKroListBox : public TKroDialog {
 public:
-    TKroListBox(uint32_t& value, const char* title, uint32_t number, TKroRect bounds, TKroView* widget);
+    TKroListBox(int32_t& value, const char* title, uint32_t number, TKroRect bounds, TKroView* widget);
 
     void HandleEvent(TKroEvent& event) override;
     // "[ListBox]" anew (a language change), with the close button's text.
@@ -32,7 +32,7 @@ public:
     virtual int SelectBoundValue();
 
     uint32_t ChosenValue;
-    uint32_t* Value;
+    int32_t* Value;
     uint32_t Changed = 0;
     // Told about a confirmed change; none for a list used on its own.
     TKroView* Widget;

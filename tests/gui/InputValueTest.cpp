@@ -32,12 +32,12 @@ std::vector<std::string> Texts(const RecordingScreen& screen)
 // and its value box (579,70)-(659,85).
 class InputValueTest : public EditingTest {
 protected:
-    uint32_t Setting = 0;
+    int32_t Setting = 0;
     TKroInputValue* Field = nullptr;
 
     void AddField(uint32_t value, uint32_t minimum, uint32_t maximum, uint32_t decimals, const char* unit = "bar")
     {
-        Setting = value;
+        Setting = int32_t(value);
         Field = new TKroInputValue("Pressure", 2003, TKroRect { 20, 20, 300, 35 }, Setting, minimum, maximum,
             decimals, unit, TKroRect { 150, 0, 230, 15 });
         Page->Insert(Field);
@@ -202,7 +202,7 @@ TEST_F(InputValueTest, TheEntryIsReadInUnitsOfTheLastDecimalInSixtyFourBits)
         { 3, "99999999,9", 99999999900u },
     };
     for (const Case& c : cases) {
-        uint32_t value = 0;
+        int32_t value = 0;
         TKroDialogInputValue keypad(value, 0, 10, c.Decimals, "", "Value", 2003, TKroRect { 430, 80, 767, 373 }, nullptr);
         TKroEvent event;
         while (keypad.EntryLength) {
@@ -235,14 +235,14 @@ TEST_F(InputValueTest, AConfirmedValueIsWrittenOnceAndBothDialogsCloseInOnePass)
     EXPECT_EQ(box->OkCommand, uint32_t(CmValueConfirmed));
     ASSERT_NE(box->Client->First, nullptr);
     EXPECT_STREQ(static_cast<TKroStaticText*>(box->Client->First)->Text, "Change to :");
-    EXPECT_EQ(Setting, 125u) << "nothing written before the confirmation";
+    EXPECT_EQ(Setting, 125) << "nothing written before the confirmation";
     EXPECT_EQ(SettingsModified, 0);
 
     const TKroPoint ok = Centre(KeyOf(box, CmOk));
     Press(ok.x, ok.y);
     Release(ok.x, ok.y);
-    EXPECT_EQ(Setting, 475u);
-    EXPECT_EQ(Field->WorkingValue, 475u);
+    EXPECT_EQ(Setting, 475);
+    EXPECT_EQ(Field->WorkingValue, 475);
     EXPECT_EQ(Page->Changes, 1);
     EXPECT_EQ(SettingsModified, 1);
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page })) << "box and keypad closed in the same pass";
@@ -260,7 +260,7 @@ TEST_F(InputValueTest, AnUnchangedOkClosesWithoutABox)
         EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page })) << keys.size();
         EXPECT_EQ(SettingsModified, 0);
         EXPECT_EQ(Page->Changes, 0);
-        EXPECT_EQ(Setting, 125u);
+        EXPECT_EQ(Setting, 125);
         Page->Client->Clear();
     }
 }
@@ -277,7 +277,7 @@ TEST_F(InputValueTest, AnOutOfRangeEntryKeepsTheKeypadWithTheErrorLine)
     ASSERT_NE(Keypad(), nullptr) << "the keypad stays open";
     EXPECT_EQ(Stack().size(), 2u);
     EXPECT_EQ(Entry(), "7") << "with the entry unchanged";
-    EXPECT_EQ(Setting, 12u);
+    EXPECT_EQ(Setting, 12);
     EXPECT_EQ(SettingsModified, 0);
     EXPECT_EQ(Page->Changes, 0);
     EXPECT_EQ(Pixel(451, 276), ColRed) << "the error line";
@@ -290,7 +290,7 @@ TEST_F(InputValueTest, AnOutOfRangeEntryKeepsTheKeypadWithTheErrorLine)
     TapKeys("15");
     TapKey(CmOk);
     TapKey(CmOk);
-    EXPECT_EQ(Setting, 15u);
+    EXPECT_EQ(Setting, 15);
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page }));
 }
 
@@ -303,19 +303,19 @@ TEST_F(InputValueTest, AnEntryBeyondThirtyTwoBitsIsOutOfRangeAndNeverWraps)
     ASSERT_NE(Box(), nullptr) << "2^32 is not the value 0";
     TapKey(CmOk);
     EXPECT_NE(Keypad(), nullptr);
-    EXPECT_EQ(Setting, 0u);
+    EXPECT_EQ(Setting, 0);
     EXPECT_EQ(Pixel(451, 276), ColRed);
 
     TapKeys("\b\b\b\b\b\b\b\b\b\b9999999999");
     TapKey(CmOk);
     TapKey(CmOk);
     EXPECT_NE(Keypad(), nullptr);
-    EXPECT_EQ(Setting, 0u);
+    EXPECT_EQ(Setting, 0);
 
     TapKeys("\b\b\b\b\b\b\b\b\b\b4294967295");
     TapKey(CmOk);
     TapKey(CmOk);
-    EXPECT_EQ(Setting, 4294967295u);
+    EXPECT_EQ(uint32_t(Setting), 4294967295u) << "the top of the range, held as a signed word";
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page }));
 }
 
@@ -328,7 +328,7 @@ TEST_F(InputValueTest, CancelClosesWithoutAChange)
     ASSERT_NE(Box(), nullptr);
     TapKey(CmCancel);
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page })) << "the box's Cancel closes box and keypad";
-    EXPECT_EQ(Setting, 125u);
+    EXPECT_EQ(Setting, 125);
     EXPECT_EQ(SettingsModified, 0);
     EXPECT_EQ(Page->Changes, 0);
 
@@ -337,7 +337,7 @@ TEST_F(InputValueTest, CancelClosesWithoutAChange)
     TapKeys("\b7");
     TapKey(CmCancel);
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page }));
-    EXPECT_EQ(Setting, 125u);
+    EXPECT_EQ(Setting, 125);
 }
 
 TEST_F(InputValueTest, TheKeypadShowsTheRangeTheValueAndTheEntry)
@@ -441,7 +441,7 @@ TEST_F(MaskedValueTest, NoSecretIsInAnyText)
     }
     EXPECT_GE(shown, 4) << "field, value line, entry and box";
     TapKey(CmOk);
-    EXPECT_EQ(Setting, 6815u) << "the confirmed entry replaces the secret";
+    EXPECT_EQ(Setting, 6815) << "the confirmed entry replaces the secret";
     EXPECT_EQ(Field->ShownValue(), "****");
 }
 

@@ -30,12 +30,12 @@ const TKroOptionEntry Intervals[] = {
 // (515,190)-(691,300).
 class ListComboTest : public EditingTest {
 protected:
-    uint32_t Index = 0;
+    int32_t Index = 0;
     TKroComboBox* Combo = nullptr;
 
     void AddCombo(uint32_t index, const TKroOptionEntry* options = Intervals)
     {
-        Index = index;
+        Index = int32_t(index);
         Combo = new TKroComboBox("Interval", 2005, TKroRect { 20, 100, 300, 115 }, Index, options,
             TKroRect { 150, 0, 230, 15 });
         Page->Insert(Combo);
@@ -101,10 +101,10 @@ TEST_F(ListComboTest, ConfirmingAnotherRowWritesItsIndexAndClosesBoxAndList)
     EXPECT_STREQ(static_cast<TKroStaticText*>(box->Client->First)->Text, "Change to :");
     EXPECT_STREQ(box->SecondLineText(), "12 hours");
     EXPECT_EQ(box->OkCommand, uint32_t(CmListRowConfirmed));
-    EXPECT_EQ(Index, 1u);
+    EXPECT_EQ(Index, 1);
 
     TapKey(CmOk);
-    EXPECT_EQ(Index, 0u);
+    EXPECT_EQ(Index, 0);
     EXPECT_EQ(SettingsModified, 1);
     EXPECT_EQ(Page->Changes, 1);
     EXPECT_EQ(Page->RedrawRequests, 1);
@@ -121,13 +121,13 @@ TEST_F(ListComboTest, CancellingTheQuestionKeepsTheListWithTheOldChoice)
     TapKey(CmCancel);
     ASSERT_NE(List(), nullptr) << "only the box closed";
     EXPECT_EQ(List()->ChosenValue, 1u);
-    EXPECT_EQ(Index, 1u);
+    EXPECT_EQ(Index, 1);
     EXPECT_EQ(SettingsModified, 0);
     EXPECT_EQ(List()->IsModified(), 0);
 
     TapKey(CmClose);
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page })) << "its close button closes the list";
-    EXPECT_EQ(Index, 1u);
+    EXPECT_EQ(Index, 1);
     EXPECT_EQ(Page->Changes, 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ListComboTest, ARowThatCannotBeChosenPostsNothing)
     TapRow(2);
     ASSERT_NE(Box(), nullptr) << "a listed but disabled element can be chosen";
     TapKey(CmOk);
-    EXPECT_EQ(Index, 2u);
+    EXPECT_EQ(Index, 2);
 }
 
 TEST_F(ListComboTest, ABoundValueWithoutARowHighlightsNone)
@@ -177,7 +177,7 @@ TEST_F(ListComboTest, TheListBringsTheChosenRowIntoView)
 
 TEST_F(ListComboTest, IsModifiedReportsAConfirmedChangeOnce)
 {
-    uint32_t value = 30;
+    int32_t value = 30;
     auto* list = new TKroListBox(value, "Language", 600, TKroRect { 500, 90, 700, 391 }, nullptr);
     list->Insert(new TKroListItem("English", TKroRect { 0, 0, 10, 40 }, 1, 10));
     list->Insert(new TKroListItem("Deutsch", TKroRect { 0, 40, 10, 80 }, 2, 30));
@@ -186,11 +186,11 @@ TEST_F(ListComboTest, IsModifiedReportsAConfirmedChangeOnce)
     EXPECT_EQ(List()->Client->Current, ListRow(1));
     TapRow(0);
     TapKey(CmOk);
-    EXPECT_EQ(value, 10u);
+    EXPECT_EQ(value, 10);
     EXPECT_EQ(SettingsModified, 1);
     EXPECT_EQ(Stack(), (std::vector<TKroView*> { Page }));
 
-    uint32_t kept = 1;
+    int32_t kept = 1;
     TKroListBox standalone(kept, "Language", 600, TKroRect { 500, 90, 700, 391 }, nullptr);
     standalone.Insert(new TKroListItem("English", uint8_t(0), 1, 0));
     standalone.Insert(new TKroListItem("Deutsch", uint8_t(0), 2, 1));

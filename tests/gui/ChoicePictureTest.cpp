@@ -23,7 +23,7 @@ namespace {
 // deliberate change (and look at them before committing them).
 std::string PicturePath(const char* name) { return std::string(RO_TEST_DATA) + "/gui/" + name; }
 
-class ToolkitPictureTest : public ToolkitTest {
+class ChoicePictureTest : public ToolkitTest {
 protected:
     void CommandTo(TKroView& view, uint32_t command)
     {
@@ -33,9 +33,9 @@ protected:
     }
 };
 
-TEST_F(ToolkitPictureTest, Keypad)
+TEST_F(ChoicePictureTest, Keypad)
 {
-    uint32_t value = 125;
+    int32_t value = 125;
     TKroDialogInputValue keypad(value, 10, 1000, 1, "bar", "Pressure", 2003, TKroRect { 0, 0, 337, 293 }, nullptr);
     keypad.Draw();
     for (uint32_t key : { CmKeyBase + 8, CmKeyBase + 8, CmKeyBase + 8, CmKeyBase + '7', CmKeyBase + ',' })
@@ -43,7 +43,7 @@ TEST_F(ToolkitPictureTest, Keypad)
     ExpectGoldenPicture(PicturePath("keypad.bmp"), 338, 294);
 }
 
-TEST_F(ToolkitPictureTest, Keyboard)
+TEST_F(ChoicePictureTest, Keyboard)
 {
     char text[16] = "Pump";
     TKroDialogInputString keyboard(
@@ -54,7 +54,7 @@ TEST_F(ToolkitPictureTest, Keyboard)
     ExpectGoldenPicture(PicturePath("keyboard.bmp"), 358, 334);
 }
 
-TEST_F(ToolkitPictureTest, TabDialogWithItsSecondPageOpen)
+TEST_F(ChoicePictureTest, TabDialogWithItsSecondPageOpen)
 {
     static const TKroOptionEntry modes[] = {
         { 0, 0, "Off", "Off" },
@@ -62,8 +62,8 @@ TEST_F(ToolkitPictureTest, TabDialogWithItsSecondPageOpen)
         { 0, OptionTableEnd, "", "" },
     };
     uint32_t flags = 2;
-    uint32_t limit = 125;
-    uint32_t mode = 1;
+    int32_t limit = 125;
+    int32_t mode = 1;
     char name[8] = "Perm.";
     auto* dialog = new TKroTabDialog("Conductivity", 2000, TKroRect { 0, 0, 384, 422 });
     const char* const captions[] = { "Properties", "Monitor Min.", "Monitor Max." };
@@ -86,7 +86,7 @@ TEST_F(ToolkitPictureTest, TabDialogWithItsSecondPageOpen)
     ExpectGoldenPicture(PicturePath("tab_dialog.bmp"), 385, 423);
 }
 
-TEST_F(ToolkitPictureTest, MenuWithALockedEntry)
+TEST_F(ChoicePictureTest, MenuWithALockedEntry)
 {
     auto* menu = new TKroMenu("Main menu", 300, TKroRect { 0, 0, 192, 422 });
     menu->Insert(new TKroMenuItem("Settings", 0, 10001));
