@@ -250,9 +250,9 @@ uint32_t TKroFileProgram::WriteReport()
     return Status;
 }
 
-// Saving has no progress box yet; the three writes run without one.
-// The box is drawn over whatever is on the screen and deleted at the end; it
-// never enters the desktop's window stack.
+// A progress box follows the three writes. It is drawn over whatever is on
+// the screen and deleted at the end; it never enters the desktop's window
+// stack. Without a screen there is nothing to show it on.
 uint32_t TKroFileProgram::Backup()
 {
     FTextGroup* texts = LanguageSection("[Files]");

@@ -11,8 +11,7 @@ TKroButton::TKroButton(TKroRect bounds, uint32_t command, uint32_t keyWord)
 {
 }
 
-// A pressed button fills one row more at the bottom, so that the light edge
-// of the raised state leaves no trace below the sunk frame.
+// A pressed button also fills the row below its bounds.
 void TKroButton::Draw()
 {
     TKroScreen* screen = Registry.RegScreen;

@@ -17,7 +17,7 @@ constexpr int32_t LabelOffset = 20;
 
 } // namespace
 
-TKroCheckBox::TKroCheckBox(const char* label, uint32_t& value, uint32_t mask, TKroRect bounds)
+TKroCheckBox::TKroCheckBox(const char* label, int32_t& value, uint32_t mask, TKroRect bounds)
     : TKroTouchView(bounds, 0, 0)
     , Mask(mask)
     , Value(&value)
@@ -40,10 +40,8 @@ void TKroCheckBox::HandleEvent(TKroEvent& event)
 // all, none set sets them all.
 void TKroCheckBox::Press(TKroEvent&)
 {
-    if (IsChecked())
-        *Value &= ~Mask;
-    else
-        *Value |= Mask;
+    const uint32_t bits = uint32_t(*Value);
+    *Value = int32_t(IsChecked() ? bits & ~Mask : bits | Mask);
     if (Owner) {
         Owner->ValueChanged();
         Owner->Draw();

@@ -14,14 +14,13 @@ public:
 
     void HandleEvent(TKroEvent& event) override;
 
-    const char* SecondLineText() const { return SecondLine.c_str(); }
-
     uint32_t OkCommand;
+    // The second line as shown, cut to the box; a label of the client refers
+    // to it, so it stays as it is while the box lives.
+    std::string SecondLine;
 
 private:
     void EraseArea();
-
-    std::string SecondLine;
 };
 
 // The confirm box every editing widget opens before it writes a changed

@@ -17,22 +17,29 @@ TKroDeskTop::TKroDeskTop(TKroRect bounds)
 }
 
 // The view below is noted before each window is served, since the window
-// served may be closed and deleted on the way.
+// served may be closed and deleted on the way. A window that leaves both a
+// close request and CmClose closes the view below it too; the pass ends
+// there, as that view is gone.
 void TKroDeskTop::HandleEvent(TKroEvent& event)
 {
     TKroView* child = Last;
     while (child) {
         TKroView* below = child->Previous;
         child->HandleEvent(event);
+        int closed = 0;
         if (event.CloseRequest) {
             event.CloseRequest = 0;
             CloseTopWindow();
+            ++closed;
         }
         if (event.Command == CmClose) {
             CloseTopWindow();
             event.LastCommand = CmClose;
             event.Command = 0;
+            ++closed;
         }
+        if (closed > 1 && !Contains(below))
+            return;
         child = below;
     }
 }

@@ -32,7 +32,8 @@ TKroWindow::TKroWindow(const char* title, uint32_t number, TKroRect bounds)
     const int32_t h = BottomRight.y - TopLeft.y;
     Client = new TKroScroller("", TKroRect { 1, StripHeight, w - 1, h - 41 }, ColGrey);
     TKroPanel::Insert(Client);
-    CloseButton = new TKroButtonText(CloseText(), TKroRect { w / 2 - 50, h - 37, w / 2 + 50, h - 3 }, CmClose, CloseKeyWord);
+    CloseButton
+        = new TKroButtonText(CloseText(), TKroRect { w / 2 - 50, h - 37, w / 2 + 50, h - 3 }, CmClose, CloseKeyWord);
     TKroPanel::Insert(CloseButton);
     KeyView = new TKroButton(TKroRect { 5000, 5000, 5001, 5001 }, CmLeavePage, LeavePageKeyWord);
     KeyView->Conceal();

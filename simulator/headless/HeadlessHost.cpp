@@ -1,6 +1,9 @@
 #include "HeadlessHost.h"
 
+#include "core/ObjectRegistry.h"
+#include "gui/TKroDeskTop.h"
 #include "gui/TKroFileBmp.h"
+#include "gui/TKroWindow.h"
 #include "hardware/HardwareAccess.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/StartDevice.h"
@@ -225,7 +228,8 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
         output << "passes " << PassCount << '\n';
         return {};
     }
-    if (what != "relays" && what != "outputs" && what != "startflags" && what != "backlight" && what != "clock")
+    if (what != "relays" && what != "outputs" && what != "startflags" && what != "backlight" && what != "clock"
+        && what != "windows")
         return "unknown print '" + what + "'";
     EnsureStarted();
     output << what;
@@ -237,6 +241,13 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
             output << ' ' << ReadAnalogOutput(reg);
     } else if (what == "startflags") {
         output << ' ' << StartFlags;
+    } else if (what == "windows") {
+        // The desktop's stack holds its own views too (buttons, time); only
+        // windows carry a number.
+        if (auto* desktop = dynamic_cast<TKroDeskTop*>(Registry.RegDesktop))
+            for (TKroView* view = desktop->First; view; view = view->Next)
+                if (auto* window = dynamic_cast<TKroWindow*>(view))
+                    output << ' ' << window->WindowNumber;
     } else if (what == "backlight") {
         output << ' ' << ReadBacklightLevel() << ' ' << ReadBacklightColour();
     } else {

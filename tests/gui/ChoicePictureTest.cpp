@@ -61,7 +61,7 @@ TEST_F(ChoicePictureTest, TabDialogWithItsSecondPageOpen)
         { 0, 1, "Alarm", "Alarm" },
         { 0, OptionTableEnd, "", "" },
     };
-    uint32_t flags = 2;
+    int32_t flags = 2;
     int32_t limit = 125;
     int32_t mode = 1;
     char name[8] = "Perm.";

@@ -65,7 +65,8 @@ protected:
         Opener = new OpenerDialog(*Desktop, Tft.DialogRect());
         Desktop->OpenWindow(Opener);
         const TKroRect dialog = Tft.DialogRect();
-        Box = new TKroAreYouSureBox("New value", line2, Tft.BoxRect(dialog.a.x + 70, dialog.a.y + 100), CmValueConfirmed);
+        Box = new TKroAreYouSureBox(
+            "New value", line2, Tft.BoxRect(dialog.a.x + 70, dialog.a.y + 100), CmValueConfirmed);
         Desktop->OpenWindow(Box);
     }
 };
@@ -146,7 +147,7 @@ TEST_F(DialogBoxTest, TheBoxCutsItsSecondLineToItsWidth)
     };
     for (const Case& c : cases) {
         TKroConfirmBox box("Title", "First", c.Given, Tft.BoxRect(478, 130), CmOk);
-        EXPECT_STREQ(box.SecondLineText(), c.Shown);
+        EXPECT_EQ(box.SecondLine, c.Shown);
         ScreenInRegistry recording;
         box.Draw();
         const int32_t shownWidth = 8 * int32_t(std::string(c.Shown).size());

@@ -196,7 +196,7 @@ TEST_F(InputStringTest, AConfirmedTextIsWrittenAndBothDialogsCloseInOnePass)
     TKroAreYouSureBox* box = Box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Bounds(), (TKroRect { 490, 160, 666, 270 }));
-    EXPECT_STREQ(box->SecondLineText(), "abxy");
+    EXPECT_STREQ(box->SecondLine.c_str(), "abxy");
     EXPECT_EQ(box->OkCommand, uint32_t(CmValueConfirmed));
     EXPECT_STREQ(Text, "abc");
     TapKey(CmOk);
@@ -315,7 +315,7 @@ TEST_F(MaskedTextTest, NoPasswordIsInAnyText)
     TapKeys("word");
     TapKey(CmOk);
     ASSERT_NE(Box(), nullptr);
-    EXPECT_STREQ(Box()->SecondLineText(), "****");
+    EXPECT_STREQ(Box()->SecondLine.c_str(), "****");
     Box()->Draw();
     for (const std::string& call : screen.Calls) {
         EXPECT_EQ(call.find("secret"), std::string::npos) << call;

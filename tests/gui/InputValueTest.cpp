@@ -231,7 +231,7 @@ TEST_F(InputValueTest, AConfirmedValueIsWrittenOnceAndBothDialogsCloseInOnePass)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Bounds(), (TKroRect { 500, 180, 676, 290 }));
     EXPECT_STREQ(box->Title, "Are You Sure ?");
-    EXPECT_STREQ(box->SecondLineText(), "47,5");
+    EXPECT_STREQ(box->SecondLine.c_str(), "47,5");
     EXPECT_EQ(box->OkCommand, uint32_t(CmValueConfirmed));
     ASSERT_NE(box->Client->First, nullptr);
     EXPECT_STREQ(static_cast<TKroStaticText*>(box->Client->First)->Text, "Change to :");
@@ -272,7 +272,7 @@ TEST_F(InputValueTest, AnOutOfRangeEntryKeepsTheKeypadWithTheErrorLine)
     TapKeys("\b\b7");
     TapKey(CmOk);
     ASSERT_NE(Box(), nullptr);
-    EXPECT_STREQ(Box()->SecondLineText(), "7");
+    EXPECT_STREQ(Box()->SecondLine.c_str(), "7");
     TapKey(CmOk);
     ASSERT_NE(Keypad(), nullptr) << "the keypad stays open";
     EXPECT_EQ(Stack().size(), 2u);
@@ -429,7 +429,7 @@ TEST_F(MaskedValueTest, NoSecretIsInAnyText)
     TapKeys("6815");
     TapKey(CmOk);
     ASSERT_NE(Box(), nullptr);
-    EXPECT_STREQ(Box()->SecondLineText(), "****");
+    EXPECT_STREQ(Box()->SecondLine.c_str(), "****");
     Box()->Draw();
     int shown = 0;
     for (const std::string& text : Texts(recording.Screen)) {

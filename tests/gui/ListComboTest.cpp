@@ -99,7 +99,7 @@ TEST_F(ListComboTest, ConfirmingAnotherRowWritesItsIndexAndClosesBoxAndList)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Bounds(), (TKroRect { 515, 190, 691, 300 }));
     EXPECT_STREQ(static_cast<TKroStaticText*>(box->Client->First)->Text, "Change to :");
-    EXPECT_STREQ(box->SecondLineText(), "12 hours");
+    EXPECT_STREQ(box->SecondLine.c_str(), "12 hours");
     EXPECT_EQ(box->OkCommand, uint32_t(CmListRowConfirmed));
     EXPECT_EQ(Index, 1);
 

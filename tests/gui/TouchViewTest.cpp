@@ -206,7 +206,8 @@ TEST_F(TouchViewTest, TextAndImageSitInTheMiddleAndMoveWhenPressed)
             if (call.rfind("text", 0) == 0)
                 texts.push_back(call);
         EXPECT_EQ(texts,
-            (std::vector<std::string> { "text 129,116 'Close' 0", "text 131,117 'Close' 0", "text 129,116 'Close' 12" }));
+            (std::vector<std::string> {
+                "text 129,116 'Close' 0", "text 131,117 'Close' 0", "text 129,116 'Close' 12" }));
     }
 
     TKroButtonBitMap image(&ImgCrossOnGrey, TKroRect { 100, 100, 200, 140 }, CmCancel, 1);
@@ -225,7 +226,7 @@ TEST_F(TouchViewTest, TextAndImageSitInTheMiddleAndMoveWhenPressed)
 class CheckBoxTest : public ToolkitTest {
 protected:
     // A check box over (100,100)-(300,120) in a group on the desktop.
-    TKroCheckBox* AddCheckBox(uint32_t& value, uint32_t mask)
+    TKroCheckBox* AddCheckBox(int32_t& value, uint32_t mask)
     {
         Group = new ListeningGroup;
         auto* box = new TKroCheckBox("Automatic", value, mask, TKroRect { 100, 100, 300, 120 });
@@ -238,26 +239,26 @@ protected:
 
 TEST_F(CheckBoxTest, TogglesOnTheTouchDownAndTwoTapsRestoreTheValue)
 {
-    uint32_t value = 0;
+    int32_t value = 0;
     TKroCheckBox* box = AddCheckBox(value, 0x4);
     Press(150, 110);
-    EXPECT_EQ(value, 0x4u);
+    EXPECT_EQ(value, 0x4);
     EXPECT_FALSE(Event.What & EvTouch) << "the touch is taken";
     EXPECT_FALSE(box->HasState(VsPressed)) << "no pressed state";
     EXPECT_EQ(box->IsModified(), 1);
     EXPECT_EQ(SettingsModified, 1);
     Release(150, 110);
-    EXPECT_EQ(value, 0x4u) << "the release does nothing";
+    EXPECT_EQ(value, 0x4) << "the release does nothing";
     EXPECT_TRUE(Event.What & EvTouch) << "and is not taken";
     EXPECT_EQ(Event.Command, 0u);
     Tap(150, 110);
-    EXPECT_EQ(value, 0u);
+    EXPECT_EQ(value, 0);
     EXPECT_EQ(box->IsModified(), 0);
 }
 
 TEST_F(CheckBoxTest, TheOwnerHearsOfTheChangeRedrawsAndAsksForARedraw)
 {
-    uint32_t value = 0;
+    int32_t value = 0;
     AddCheckBox(value, 0x1);
     Press(150, 110);
     EXPECT_EQ(Group->Calls, (std::vector<std::string> { "changed", "draw", "redraw" }));
@@ -265,13 +266,13 @@ TEST_F(CheckBoxTest, TheOwnerHearsOfTheChangeRedrawsAndAsksForARedraw)
 
 TEST_F(CheckBoxTest, AMaskedBitShowsAndTogglesAlone)
 {
-    uint32_t value = 0x22;
+    int32_t value = 0x22;
     TKroCheckBox* box = AddCheckBox(value, 0x20);
     box->Draw();
     // The box image sits at (x1 + 1, (y2 - y1 - 8) / 2 + y1) = (101, 106).
     EXPECT_EQ(Row(101, 115, 16), "CF00FFFFF00FFFF3") << "the tick of the checked box";
     Tap(150, 110);
-    EXPECT_EQ(value, 0x02u);
+    EXPECT_EQ(value, 0x02);
     EXPECT_EQ(SettingsModified, 1);
     EXPECT_EQ(Row(101, 115, 16), "CFFFFFFFFFFFFFF3") << "unchecked";
 }
@@ -279,20 +280,28 @@ TEST_F(CheckBoxTest, AMaskedBitShowsAndTogglesAlone)
 TEST_F(CheckBoxTest, SeveralMaskBitsSwitchTogether)
 {
     struct Case {
-        uint32_t Before, After;
+        int32_t Before, After;
     } cases[] = { { 0x00, 0x7F }, { 0x01, 0x00 }, { 0x7F, 0x00 }, { 0x40, 0x00 }, { 0x80, 0xFF }, { 0x81, 0x80 } };
     for (const Case& c : cases) {
-        uint32_t value = c.Before;
+        int32_t value = c.Before;
         TKroCheckBox box("", value, 0x7F, TKroRect { 0, 0, 10, 10 });
         TKroEvent event;
         box.Press(event);
         EXPECT_EQ(value, c.After) << std::hex << c.Before;
     }
+
+    int32_t word = 1;
+    TKroCheckBox top("", word, 0x80000000u, TKroRect { 0, 0, 10, 10 });
+    TKroEvent event;
+    top.Press(event);
+    EXPECT_EQ(uint32_t(word), 0x80000001u) << "the top bit of the signed setting";
+    top.Press(event);
+    EXPECT_EQ(word, 1);
 }
 
 TEST_F(CheckBoxTest, ATouchCountsSevenPixelsAboveAndBelowAndFourBeside)
 {
-    uint32_t value = 0;
+    int32_t value = 0;
     AddCheckBox(value, 0x1);
     struct Case {
         int32_t X, Y;
@@ -304,7 +313,7 @@ TEST_F(CheckBoxTest, ATouchCountsSevenPixelsAboveAndBelowAndFourBeside)
     for (const Case& c : cases) {
         value = 0;
         Press(c.X, c.Y);
-        EXPECT_EQ(value, c.Inside ? 1u : 0u) << c.X << "," << c.Y;
+        EXPECT_EQ(value, c.Inside ? 1 : 0) << c.X << "," << c.Y;
     }
 }
 
@@ -312,18 +321,18 @@ TEST_F(CheckBoxTest, ADisabledBoxLeavesTheTouchForTheViewsBelow)
 {
     auto* button = new CountingButton(TKroRect { 100, 100, 300, 120 }, TestCommand);
     Desktop->Insert(button);
-    uint32_t value = 0;
+    int32_t value = 0;
     TKroCheckBox* box = AddCheckBox(value, 0x1);
     box->Disable();
     Tap(150, 110);
-    EXPECT_EQ(value, 0u);
+    EXPECT_EQ(value, 0);
     EXPECT_EQ(SettingsModified, 0);
     EXPECT_EQ(Event.Command, TestCommand);
 }
 
 TEST_F(CheckBoxTest, DrawsLabelAndImageByStateAndValue)
 {
-    uint32_t value = 0;
+    int32_t value = 0;
     TKroCheckBox box("Auto", value, 0x1, TKroRect { 100, 100, 300, 120 });
     struct Case {
         bool Enabled;

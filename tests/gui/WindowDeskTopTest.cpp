@@ -130,7 +130,8 @@ TEST_F(WindowTest, TheNumberShowsRightAlignedInItsBoxOnlyWhenNotZero)
         window.Draw();
         const Journal& calls = recording.Screen.Calls;
         const bool box = std::find(calls.begin(), calls.end(), "fill 362,33-397,50 1") != calls.end();
-        const bool shown = std::find(calls.begin(), calls.end(), "text 362,33 " + std::string(text) + " 15") != calls.end();
+        const std::string drawn = "text 362,33 " + std::string(text) + " 15";
+        const bool shown = std::find(calls.begin(), calls.end(), drawn) != calls.end();
         EXPECT_EQ(box, number != 0) << number;
         EXPECT_EQ(shown, number != 0) << number;
         EXPECT_EQ(calls.at(0), "fill 205,30-397,50 1") << "title strip";
@@ -194,6 +195,30 @@ TEST_F(WindowTest, LeavePageMovesTheFocusToTheNextRow)
     EXPECT_EQ(Stack().size(), 1u);
 }
 
+TEST_F(WindowTest, TheClientCanBeNarrowedToWholeRows)
+{
+    TKroWindow window("Dialog", 0, TKroRect { 408, 30, 792, 452 });
+    window.SetClientWidth(0);
+    EXPECT_EQ(window.Client->Bounds(), (TKroRect { 409, 50, 791, 410 })) << "nine rows of 40 pixels";
+    window.SetClientWidth(150);
+    EXPECT_EQ(window.Client->Bounds(), (TKroRect { 409, 50, 558, 410 }));
+}
+
+TEST_F(WindowTest, ResettingTheClientFocusMovesItOnAndLeavesNothingSelectable)
+{
+    TKroDialog dialog("Dialog", 2000, TKroRect { 408, 30, 792, 452 });
+    auto* first = new TKroButton(TKroRect { 0, 0, 100, 40 }, 11001, 0);
+    auto* second = new TKroButton(TKroRect { 0, 40, 100, 80 }, 11002, 0);
+    dialog.Insert(first);
+    dialog.Insert(second);
+    dialog.ResetClientFocus();
+    EXPECT_EQ(dialog.Client->Current, second);
+    EXPECT_TRUE(second->HasState(VsActive));
+    EXPECT_FALSE(dialog.Client->HasState(VsSelectable));
+    EXPECT_FALSE(first->HasState(VsSelectable));
+    EXPECT_FALSE(second->HasState(VsSelectable));
+}
+
 TEST_F(WindowTest, LoadTextsGivesTheCloseButtonItsTextAnew)
 {
     TKroWindow window("Menu", 0, TKroRect { 205, 30, 397, 452 });
@@ -246,7 +271,8 @@ TEST_F(DeskTopTest, AThirdMenuPushesTheOthersLeftAndClosingItBringsThemBack)
     Desktop->CloseTopWindow();
     EXPECT_EQ(Lefts(), (std::vector<int32_t> { 5, 205 }));
     EXPECT_EQ(Desktop->WindowCount, 2u);
-    EXPECT_EQ(Log, (Journal { "delete third", "unhighlight second", "draw main background", "draw second background" }));
+    EXPECT_EQ(Log,
+        (Journal { "delete third", "unhighlight second", "draw main background", "draw second background" }));
 
     Log.clear();
     Desktop->CloseTopWindow();
@@ -318,6 +344,28 @@ TEST_F(DeskTopTest, ACloseRequestClosesTheTopWindowOnce)
     EXPECT_EQ(Stack().size(), 1u);
     EXPECT_EQ(Event.CloseRequest, 0u);
     EXPECT_EQ(Event.LastCommand, 0u);
+}
+
+// A window that asks to be closed and posts CmClose as well.
+class DoubleCloser : public TKroWindow {
+public:
+    using TKroWindow::TKroWindow;
+    void HandleEvent(TKroEvent& event) override
+    {
+        event.CloseRequest = 1;
+        event.Command = CmClose;
+    }
+};
+
+TEST_F(DeskTopTest, ACloseRequestTogetherWithCmCloseClosesTwoWindowsAndEndsThePass)
+{
+    Desktop->OpenWindow(Menu("main", 5));
+    Desktop->OpenWindow(Menu("second", 205));
+    Desktop->OpenWindow(new DoubleCloser("Box", 0, Tft.BoxRect(478, 130)));
+    PassCommand(0);
+    EXPECT_EQ(Stack().size(), 1u);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "delete second"), 1);
+    EXPECT_EQ(Event.LastCommand, uint32_t(CmClose));
 }
 
 TEST_F(DeskTopTest, ADialogKeepsEveryTouchFromTheWindowsBelow)

@@ -1,4 +1,11 @@
+#include "core/CommandCodes.h"
+#include "core/ObjectRegistry.h"
+#include "gui/TKroButton.h"
+#include "gui/TKroConfirmBox.h"
+#include "gui/TKroDeskTop.h"
+#include "gui/TKroDialog.h"
 #include "hardware/HardwareAccess.h"
+#include "shell/TKroApplication.h"
 #include "simulator/headless/HeadlessHost.h"
 #include "support/TestDataRoot.h"
 
@@ -33,6 +40,26 @@ TEST_F(HeadlessHostTest, AnalogueValuesWrittenBeforeTheStartSurviveIt)
 
     ASSERT_EQ(Run("analog 3 77\ntick\n"), 0) << Errors.str();
     EXPECT_EQ(ReadAnalogInput(3), 77) << "after the start the register is written at once";
+}
+
+TEST_F(HeadlessHostTest, PrintWindowsListsTheWindowNumbersBottomToTop)
+{
+    ASSERT_EQ(Run("start\n"), 0) << Errors.str();
+    ASSERT_NE(Registry.RegApplication, nullptr);
+    auto* desktop = new TKroDeskTop(TKroRect { 0, 0, 799, 479 });
+    Registry.RegApplication->Insert(desktop);
+    Registry.RegDesktop = desktop;
+    ASSERT_EQ(Run("print windows\n"), 0) << Errors.str();
+
+    // The desktop's own views carry no number and are left out.
+    desktop->Insert(new TKroButtonText("Menu", TKroRect { 20, 441, 120, 477 }, CmdOpenMainMenu, 0));
+    auto* menu = new TKroWindow("Menu", 0, TKroRect { 5, 30, 197, 452 });
+    menu->State |= VsWindow;
+    desktop->InsertWindow(menu);
+    desktop->OpenWindow(new TKroDialog("Settings", 5000, TKroRect { 408, 30, 792, 452 }));
+    desktop->OpenWindow(new TKroAreYouSureBox("Value", "12", TKroRect { 478, 130, 654, 240 }, CmValueConfirmed));
+    ASSERT_EQ(Run("print windows\ntap 566 225\nprint windows\n"), 0) << Errors.str();
+    EXPECT_EQ(Output.str(), "windows\nwindows 0 5000 0\nwindows 0 5000\n");
 }
 
 TEST_F(HeadlessHostTest, AnalogueValuesReachTheRegistersWithoutAStart)

@@ -57,6 +57,13 @@ TEST_F(HeadlessTest, RegistersAndTouches)
         "outputs 0 0 0 0 0 0 0 0 0\nbacklight 100 65535\npasses 5\n");
 }
 
+TEST_F(HeadlessTest, NoWindowIsOpenAfterTheStart)
+{
+    HeadlessResult result = Run("print windows\ntap 400 240\nprint windows\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output, "windows\nwindows\n");
+}
+
 TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
 {
     struct Case {
@@ -73,6 +80,7 @@ TEST_F(HeadlessTest, BadLinesStopWithTheirNumber)
         { "novram 5 100\n", "line 1: novram wants ADDR BYTE... in hexadecimal within 0-FF\n" },
         { "print novram FF 2\n", "line 1: print novram wants ADDR [COUNT] in hexadecimal within the 256 bytes\n" },
         { "print colours\n", "line 1: unknown print 'colours'\n" },
+        { "print windows 1\n", "line 1: print windows takes no argument\n" },
         { "tap 1\n", "line 1: tap wants X Y\n" },
     };
     for (const Case& c : cases) {
