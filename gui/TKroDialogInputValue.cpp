@@ -127,7 +127,8 @@ void TKroDialogInputValue::DrawEntry()
     const TKroRect box { x1 + 20, y1 + 150, x1 + 140, y1 + 165 };
     screen->FillRect(box.a.x, box.a.y, box.b.x, box.b.y, ColWhite);
     const std::string entry = Shown(std::string(Entry, EntryLength));
-    screen->DrawText(x1 + 140 - screen->CharWidth() * (int32_t(EntryLength) + 1) - 2, y1 + 152, entry.c_str(), ColBlack);
+    const int32_t x = x1 + 140 - screen->CharWidth() * (int32_t(EntryLength) + 1) - 2;
+    screen->DrawText(x, y1 + 152, entry.c_str(), ColBlack);
     screen->DrawText(x1 + 132, y1 + 154, "_", ColBlack);
     screen->DrawText(x1 + 144, y1 + 152, Unit, ColBlack);
     DrawFrame(box, FrameSunk);

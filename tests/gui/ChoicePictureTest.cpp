@@ -76,7 +76,8 @@ TEST_F(ChoicePictureTest, TabDialogWithItsSecondPageOpen)
             page->Insert(new TKroComboBox("Action", 2022, TKroRect { 10, 90, 200, 105 }, mode, modes,
                 TKroRect { 70, 0, 150, 15 }));
             page->Insert(
-                new TKroInputString("Text", 2023, TKroRect { 10, 130, 200, 145 }, name, "abc", TKroRect { 70, 0, 150, 15 }, 7, 1));
+                new TKroInputString("Text", 2023, TKroRect { 10, 130, 200, 145 }, name, "abc",
+                    TKroRect { 70, 0, 150, 15 }, 7, 1));
         }
         dialog->Insert(new TKroTabItem(captions[r], 2010 + 10 * uint32_t(r), r, page));
     }

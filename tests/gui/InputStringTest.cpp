@@ -175,7 +175,8 @@ TEST_F(InputStringTest, TheKeyboardTakesOnlyItsOwnKeyCodes)
     AddField("12", "0123456789", 10);
     OpenKeyboard();
     for (uint32_t command : { uint32_t(CmTabSelected), uint32_t(CmListRowPressed), uint32_t(CmValueConfirmed - 100),
-             uint32_t(CmKeyBase), CmKeyBase + 'a', CmKeyBase + 0x1B, CmKeyBase + 256 + '5', uint32_t(CmdCodeAccepted) }) {
+             uint32_t(CmKeyBase), CmKeyBase + 'a', CmKeyBase + 0x1B, CmKeyBase + 256 + '5',
+             uint32_t(CmdCodeAccepted) }) {
         PassCommand(command);
         EXPECT_EQ(Copy(), "12") << command;
     }

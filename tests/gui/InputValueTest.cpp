@@ -203,7 +203,8 @@ TEST_F(InputValueTest, TheEntryIsReadInUnitsOfTheLastDecimalInSixtyFourBits)
     };
     for (const Case& c : cases) {
         int32_t value = 0;
-        TKroDialogInputValue keypad(value, 0, 10, c.Decimals, "", "Value", 2003, TKroRect { 430, 80, 767, 373 }, nullptr);
+        TKroDialogInputValue keypad(
+            value, 0, 10, c.Decimals, "", "Value", 2003, TKroRect { 430, 80, 767, 373 }, nullptr);
         TKroEvent event;
         while (keypad.EntryLength) {
             event.What = EvCommand;

@@ -199,7 +199,10 @@ public:
     uint32_t KindBits() override { return Kinds; }
     int IsEnabled() override { return On; }
     const char* GetText() override { return ElementName.c_str(); }
-    TKroView* CreateProgramDialog() override { return HasDialog ? new CountedDialog(Count, ElementName.c_str()) : nullptr; }
+    TKroView* CreateProgramDialog() override
+    {
+        return HasDialog ? new CountedDialog(Count, ElementName.c_str()) : nullptr;
+    }
     void ApplyActivation() override { ++Activations; }
 
     int Activations = 0;
