@@ -32,7 +32,9 @@ TKroProcessList::TKroProcessList()
 {
 }
 
-TKroProcessList::~TKroProcessList()
+TKroProcessList::~TKroProcessList() { Forget(); }
+
+void TKroProcessList::Forget()
 {
     TKroObject* record = First;
     while (record) {
@@ -42,6 +44,18 @@ TKroProcessList::~TKroProcessList()
     }
     First = nullptr;
     Last = nullptr;
+}
+
+void TKroProcessList::Forget(TKroObject* record)
+{
+    TKroObject* predecessor = nullptr;
+    for (TKroObject* listed = First; listed; listed = listed->Link) {
+        if (listed == record) {
+            Unlink(listed, predecessor);
+            return;
+        }
+        predecessor = listed;
+    }
 }
 
 TKroUnit::TKroUnit(uint32_t referenceCode, TKroRect bounds)
@@ -68,6 +82,19 @@ void TKroUnit::AddProcess(TKroView* process)
     Insert(process);
     if (auto* record = dynamic_cast<TKroStreamable*>(process))
         ProcessList->Append(record);
+}
+
+void TKroUnit::Clear()
+{
+    ProcessList->Forget();
+    TKroGroup::Clear();
+}
+
+void TKroUnit::Remove(TKroView* view)
+{
+    if (auto* record = dynamic_cast<TKroStreamable*>(view))
+        ProcessList->Forget(record);
+    TKroGroup::Remove(view);
 }
 
 void TKroUnit::Draw()

@@ -20,6 +20,11 @@ class TKroProcessList : public TKroStreamableList {
 public:
     TKroProcessList();
     ~TKroProcessList() override;
+
+    // Unlinks every record, none of which is deleted.
+    void Forget();
+    // Unlinks the record when it is listed; it is not deleted.
+    void Forget(TKroObject* record);
 };
 
 // A module whose children are processes, one of which (the view group's
@@ -36,6 +41,10 @@ public:
     TKroUnit(uint32_t referenceCode, TKroRect bounds);
     ~TKroUnit() override;
 
+    // Deletes the processes; their records leave "processlist" first.
+    void Clear() override;
+    // Unlinks the process and its record; neither is deleted.
+    void Remove(TKroView* view) override;
     // While exposed: the current process.
     void Draw() override;
     // The view's own exposure (not the children's); the information page

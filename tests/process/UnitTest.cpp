@@ -107,6 +107,31 @@ TEST(Unit, ProcessSettingsLoadByPosition)
     EXPECT_EQ(unit.Properties, 0x1F00u);
 }
 
+TEST(Unit, RemovedAndClearedProcessesLeaveTheProcessList)
+{
+    TestUnit unit({ new TestProcess("Standby"), new TestProcess("Production") });
+    unit.Processes[1]->Code = 4;
+    std::unique_ptr<TestProcess> removed(unit.Processes[0]);
+    EXPECT_EQ(unit.RemoveChild(removed.get()), 1);
+    EXPECT_NE(SavedText(unit).find("<processlist>\n<process>\n<bg>4</bg>\n</process>\n</processlist>\n"),
+        std::string::npos);
+    removed.reset();
+
+    unit.Clear();
+    EXPECT_EQ(unit.First, nullptr);
+    EXPECT_NE(SavedText(unit).find("<processlist>\n</processlist>\n"), std::string::npos);
+}
+
+// The element list empties every element before it deletes it.
+TEST(Unit, TheElementListDeletesAUnitWithItsProcesses)
+{
+    TKroElementList list;
+    list.Insert(new TestUnit({ new TestProcess("Standby"), new TestProcess("Production") }));
+    list.Clear();
+    EXPECT_EQ(list.TKroGroup::First, nullptr);
+    list.Insert(new TestUnit({ new TestProcess("Standby") }));
+}
+
 TEST(Unit, ProcessesAreItsChildrenAndTheFirstIsCurrent)
 {
     TestUnit unit({ new TestProcess("Standby"), new TestProcess("Production") });
