@@ -31,11 +31,13 @@ constexpr uint32_t BatteryRegister = 4;
 class BatteryTest : public Device7800Test {
 protected:
     HKroGroup Group { 10 };
-    HKroADC Channel { TKroBattery::ChannelType, 1, BatteryRegister, "BAT", 5, 0, 100 };
+    // Owned by the group.
+    HKroADC* Channel = new HKroADC(TKroBattery::ChannelType, 1, BatteryRegister, "BAT", 5, 0, 100);
 
     void SetUp() override
     {
         Device7800Test::SetUp();
+        Group.Add(Channel);
         Registry.RegHwGroup10 = &Group;
     }
     void TearDown() override
@@ -49,7 +51,7 @@ protected:
     {
         WriteAnalogInput(BatteryRegister, raw);
         TKroEvent event;
-        Channel.Update(event);
+        Channel->Update(event);
     }
     // One pass over the battery: its monitor, then its event.
     static TKroEvent Pass(TKroBattery& battery, bool tick)
@@ -70,7 +72,7 @@ TEST_F(BatteryTest, AMeasuredBatteryWatchesItsVoltageWithAMinimumMonitor)
     TKroBattery battery(true);
     EXPECT_EQ(battery.ReferenceControl->Number(), 50u);
     EXPECT_EQ(battery.KindBits(), 0u);
-    EXPECT_FALSE(battery.GetConfigured() & 0x4) << "\"cfg\" bit 2 stays clear";
+    EXPECT_EQ(battery.GetConfigured(), 3) << "the component's configuration, bit 2 clear";
     int count = 0;
     auto* monitor = dynamic_cast<TKroMonitorValue*>(battery.GetOwnedControls(count));
     ASSERT_NE(monitor, nullptr);
@@ -125,7 +127,7 @@ TEST_F(BatteryTest, VoltageIsTheAveragedReadingInHundredthsOfAVolt)
     battery.ReadVoltage();
     EXPECT_EQ(battery.Voltage, 0u) << "no channel";
 
-    battery.HardwareInterface->SetBoundChannel(&Channel);
+    battery.HardwareInterface->SetBoundChannel(Channel);
     const struct {
         int32_t Raw;
         uint32_t Voltage;
@@ -141,7 +143,7 @@ TEST_F(BatteryTest, VoltageIsTheAveragedReadingInHundredthsOfAVolt)
 TEST_F(BatteryTest, ReadsTheVoltageOnlyInPassesWithTheTick)
 {
     TKroBattery battery(true);
-    battery.HardwareInterface->SetBoundChannel(&Channel);
+    battery.HardwareInterface->SetBoundChannel(Channel);
     Feed(1000);
     Pass(battery, false);
     EXPECT_EQ(battery.Voltage, 0u);
@@ -152,12 +154,16 @@ TEST_F(BatteryTest, ReadsTheVoltageOnlyInPassesWithTheTick)
 TEST_F(BatteryTest, ALowBatteryBecomesActiveAfterTenSeconds)
 {
     TKroBattery battery(true);
-    battery.HardwareInterface->SetBoundChannel(&Channel);
+    LoadFrom(battery, "<element>\n<hwif>\n<hwn>1</hwn>\n<hwt>11</hwt>\n</hwif>\n</element>\n");
+    battery.Initialise();
+    ASSERT_EQ(battery.GetBoundChannel(), Channel);
+    TKroMonitor* monitor = battery.GetMonitor();
+    EXPECT_TRUE(monitor->IsArmed()) << "a bound battery keeps its monitor on";
+
     Feed(660);
     for (int sample = 0; sample < 5; ++sample)
         battery.ReadVoltage();
     ASSERT_EQ(battery.Voltage, 209u);
-    TKroMonitor* monitor = battery.GetMonitor();
     for (int tick = 1; tick < 100; ++tick)
         Pass(battery, true);
     EXPECT_TRUE(monitor->MonitorState & MonitorCondition) << "2,09 V is below 2,10 V";
@@ -173,21 +179,27 @@ TEST_F(BatteryTest, ALowBatteryBecomesActiveAfterTenSeconds)
 }
 
 // A battery without a channel reads 0 V; its monitor stays off, whether it
-// watches the voltage or the clock.
+// watches the voltage or the clock, and whether it names no channel or one
+// that does not exist.
 TEST_F(BatteryTest, WithoutAChannelTheMonitorStaysOff)
 {
-    for (bool measures : { true, false }) {
-        SCOPED_TRACE(measures);
-        TKroBattery battery(measures);
-        battery.Initialise();
-        TKroMonitor* monitor = battery.GetMonitor();
-        EXPECT_FALSE(monitor->IsArmed());
-        EXPECT_EQ(monitor->IsEnabled(), 0);
-        for (int tick = 0; tick < 120; ++tick) {
-            TKroEvent event = Pass(battery, true);
-            EXPECT_FALSE(event.What & EvMonitorChanged);
+    for (const char* number : { "0", "2" }) {
+        for (bool measures : { true, false }) {
+            SCOPED_TRACE(std::string(number) + (measures ? " measured" : " not measured"));
+            TKroBattery battery(measures);
+            LoadFrom(battery, std::string("<element>\n<hwif>\n<hwn>") + number
+                    + "</hwn>\n<hwt>11</hwt>\n</hwif>\n</element>\n");
+            battery.Initialise();
+            EXPECT_EQ(battery.GetBoundChannel(), nullptr);
+            TKroMonitor* monitor = battery.GetMonitor();
+            EXPECT_FALSE(monitor->IsArmed());
+            EXPECT_EQ(monitor->IsEnabled(), 0);
+            for (int tick = 0; tick < 120; ++tick) {
+                TKroEvent event = Pass(battery, true);
+                EXPECT_FALSE(event.What & EvMonitorChanged);
+            }
+            EXPECT_FALSE(monitor->IsActive());
         }
-        EXPECT_FALSE(monitor->IsActive());
     }
 }
 
