@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "OutputKinds.h"
 #include "core/TKroXML_Group.h"
 #include "process/TKroElement.h"
 #include "process/TKroSystemManager.h"
@@ -10,7 +11,19 @@
 namespace {
 
 // The kinds of this device, one row per element class.
-constexpr std::array<TKroElementKind, 0> BuiltInKinds {};
+constexpr std::array BuiltInKinds {
+    TKroElementKind { 30, OutputKinds::CreateRelay2103, nullptr, nullptr, false },
+    TKroElementKind { 31, OutputKinds::CreateRelay2100, nullptr, nullptr, false },
+    TKroElementKind { 32, OutputKinds::CreateRelay2101, nullptr, nullptr, false },
+    TKroElementKind { 33, OutputKinds::CreatePermeateValve, nullptr, nullptr, false },
+    TKroElementKind { 34, OutputKinds::CreatePermeateValveInverted, nullptr, nullptr, false },
+    TKroElementKind { 35, OutputKinds::CreatePermeateValveInverted, nullptr, nullptr, false },
+    TKroElementKind { 40, OutputKinds::CreateSoftStarter2113, nullptr, nullptr, false },
+    TKroElementKind { 41, OutputKinds::CreateSoftStarter2110, nullptr, nullptr, false },
+    TKroElementKind { 42, OutputKinds::CreateDosingPump, nullptr, nullptr, false },
+    TKroElementKind { 43, OutputKinds::CreateSoftStarter2112, nullptr, nullptr, false },
+    TKroElementKind { 50, OutputKinds::CreateAdditionalProgram, nullptr, nullptr, false },
+};
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()
 {
