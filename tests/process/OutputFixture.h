@@ -83,6 +83,19 @@ protected:
 
     static int Relay(int number) { return ReadRelay(number); }
 
+    // Runs tick passes while the relay keeps its register; answers in which
+    // tick it changed, or -1 when it did not within limit ticks.
+    int TicksToChange(int relay, int limit)
+    {
+        const int state = Relay(relay);
+        for (int tick = 1; tick <= limit; ++tick) {
+            Pass();
+            if (Relay(relay) != state)
+                return tick;
+        }
+        return -1;
+    }
+
 
     HKroGroup Conductivity { HwGroupConductivity };
     HKroGroup CurrentOutputs { HwGroupCurrentOut };

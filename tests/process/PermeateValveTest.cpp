@@ -25,19 +25,6 @@ protected:
     {
         return Add(new TestConductivity, 21, keys);
     }
-
-    // Runs tick passes while the relay keeps its state; answers how many
-    // ticks it took to change, or -1 when it did not change within limit.
-    int TicksToChange(int limit)
-    {
-        const int state = Relay(2);
-        for (int tick = 1; tick <= limit; ++tick) {
-            Pass();
-            if (Relay(2) != state)
-                return tick;
-        }
-        return -1;
-    }
 };
 
 TEST_F(PermeateValveTest, KeysAndDefaults)
@@ -88,7 +75,7 @@ TEST_F(PermeateValveTest, RegulatesByTheLinkedConductivity)
         EXPECT_EQ(Relay(2), 0) << c.Reference << ": the demand does not switch, nor does a touch pass";
         for (const Step& step : c.Steps) {
             cell->Value = step.Value;
-            EXPECT_EQ(TicksToChange(200), step.Ticks) << c.Reference << " at " << step.Value;
+            EXPECT_EQ(TicksToChange(2, 200), step.Ticks) << c.Reference << " at " << step.Value;
             EXPECT_EQ(Relay(2), step.Relay) << c.Reference << " at " << step.Value;
         }
 
@@ -131,7 +118,7 @@ TEST_F(PermeateValveTest, AFurtherControlledDemandKeepsTheRegulationGoing)
     Passes(50);
     TestPhase second;
     second.Enter(*valve->GetActuator(), 1, Controlled);
-    EXPECT_EQ(TicksToChange(200), 50);
+    EXPECT_EQ(TicksToChange(2, 200), 50);
 }
 
 TEST_F(PermeateValveTest, WithoutControlTheValveFollowsItsDemands)
