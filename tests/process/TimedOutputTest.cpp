@@ -1,10 +1,16 @@
 #include "OutputFixture.h"
+#include "process/TKroDosingPump.h"
 #include "process/TKroOutputDelayed.h"
+#include "process/TKroPermeateValve.h"
+#include "process/TKroViewFactory.h"
 #include "support/LineStream.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +151,41 @@ TEST_F(TimedOutputTest, ReportLinesOfTheAdditionalProgram)
     LineStream report;
     unbound->WriteReport(&report);
     EXPECT_EQ(report.Lines.size(), 6u) << "the settings only while bound";
+}
+
+} // namespace
+
+namespace {
+
+// Program dialogs come from the dialog layer's factory: the timed outputs and
+// the permeate valve have one, a plain relay output has none.
+class ProgramDialogFactory : public TKroViewFactory {
+public:
+    ProgramDialogFactory() { RegisterViewFactory(this); }
+    ~ProgramDialogFactory() override { RemoveViewFactory(this); }
+    TKroView* CreateProgramDialog(TKroElement* element) override
+    {
+        Asked.push_back(element);
+        return new TKroView(TKroRect { 0, 0, 10, 10 });
+    }
+    std::vector<TKroElement*> Asked;
+};
+
+TEST(OutputProgramDialogs, TimedOutputsAndPermeateValvesOpenOne)
+{
+    ProgramDialogFactory factory;
+    TKroAdditionalProgram program;
+    TKroDosingPump pump;
+    TKroPermeateValve valve(PermeateValveInverted);
+    TKroCompRelayMonitor relay(2100);
+    for (TKroElement* element : std::initializer_list<TKroElement*> { &program, &pump, &valve }) {
+        std::unique_ptr<TKroView> dialog(element->CreateProgramDialog());
+        EXPECT_NE(dialog, nullptr);
+        ASSERT_FALSE(factory.Asked.empty());
+        EXPECT_EQ(factory.Asked.back(), element);
+    }
+    EXPECT_EQ(relay.CreateProgramDialog(), nullptr);
+    EXPECT_EQ(factory.Asked.size(), 3u);
 }
 
 } // namespace
