@@ -78,6 +78,7 @@ void TKroComponent::UpdateDisplayName()
 void TKroComponent::SetUserSuffix(const char* text)
 {
     std::snprintf(UserSuffix, sizeof UserSuffix, "%s", text ? text : "");
+    ElementFlags |= ElementTextsChanged;
     UpdateDisplayName();
 }
 
