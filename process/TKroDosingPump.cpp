@@ -40,9 +40,9 @@ TKroDosingPump::TKroDosingPump()
 
 void TKroDosingPump::UpdateRunState()
 {
-    if (!(ElementFlags & ElementOn))
+    if (!(ElementFlags & ElementOn)) {
         ElementFlags &= ~OutputDosingActive;
-    else if (!(ElementFlags & OutputRunning)) {
+    } else if (!(ElementFlags & OutputRunning)) {
         PulseCounter = 0;
         ElementFlags &= ~(OutputDosingActive | OutputPulseOn);
     }

@@ -15,7 +15,8 @@ protected:
     // The dosing pump ("DO") on OUT4 with the dosing tank numbered 6.
     TKroDosingPump* Pump(const std::string& keys)
     {
-        return Add(new TKroDosingPump, 42, "<ttl>DO</ttl>\n<na>DO1</na>\n" + OnRelay(4) + "<tklink>6</tklink>\n" + keys);
+        return Add(
+            new TKroDosingPump, 42, "<ttl>DO</ttl>\n<na>DO1</na>\n" + OnRelay(4) + "<tklink>6</tklink>\n" + keys);
     }
     TestDosingTank* Tank() { return Add(new TestDosingTank, 81, "<ttl>DT</ttl>\n<rf>6</rf>\n"); }
 

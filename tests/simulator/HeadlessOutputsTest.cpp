@@ -121,8 +121,8 @@ protected:
 TEST_F(HeadlessOutputsTest, RelaysFollowDemandsAtTheEndOfThePass)
 {
     ASSERT_NE(Element<TKroCompRelay>(1, 31), nullptr);
-    EXPECT_EQ(Run("print relays\nprint value 1\n"), "relays 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-                                                    "value 1 0\n");
+    EXPECT_EQ(Run("print relays\nprint value 1\n"),
+        "relays 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nvalue 1 0\n");
     Phase.Enter(Actuator(1, 31), 1);
     EXPECT_EQ(Ticks(1), (std::vector<std::string> { "10000" }));
     EXPECT_EQ(Run("print value 1\n"), "value 1 1\n");
