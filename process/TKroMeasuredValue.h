@@ -10,7 +10,7 @@ class TKroMeasuredValue {
 public:
     // In units of 10^-decimals of the measurement.
     virtual uint32_t GetValue() = 0;
-    virtual uint32_t GetScale() = 0;
+    virtual int32_t GetScale() = 0;
     virtual const char* GetUnitText() = 0;
 
 protected:

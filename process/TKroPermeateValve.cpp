@@ -97,7 +97,7 @@ void TKroPermeateValve::SwitchBack()
 void TKroPermeateValve::Regulate(const TKroEvent& event)
 {
     const bool tick = event.TickBits & Tick100Ms;
-    const uint64_t limit = uint64_t(ConductivityValue->GetScale()) * uint32_t(Limit);
+    const uint64_t limit = uint64_t(uint32_t(ConductivityValue->GetScale())) * uint32_t(Limit);
     if (ConductivityValue->GetValue() > limit) {
         const uint64_t onTicks = uint64_t(uint32_t(OnDelay)) * 10;
         if (tick && OnCounter < onTicks)

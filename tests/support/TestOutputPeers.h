@@ -29,7 +29,7 @@ public:
     }
 
     uint32_t GetValue() override { return Value; }
-    uint32_t GetScale() override { return 100; }
+    int32_t GetScale() override { return 100; }
     const char* GetUnitText() override { return "\xB5S"; }
 
     uint32_t Value = 0;
