@@ -45,10 +45,6 @@ public:
     TKroProcess(const char* section, int32_t kind, TKroRect bounds, TKroView* unitInfoPage, int32_t dialogIdBase);
     ~TKroProcess() override;
 
-    using TKroView::Link;
-    using TKroView::Name;
-    using TKroView::Number;
-
     // The current phase runs; a phase that is done hands over to the next.
     void HandleEvent(TKroEvent& event) override;
     // The process's section (name, status line), then every phase's texts.

@@ -177,6 +177,41 @@ TEST_F(ProcessRunTest, AnIntervalShutDownEndsDue)
     EXPECT_EQ(skipped->ProcessState, ProcessFinished | ProcessIntervalShutDown | ProcessDue);
 }
 
+// A kind draws its status line in every pass with the 100 ms tick while it
+// has a current phase; its phases are initialised with it.
+TEST_F(ProcessRunTest, TheProcessDrawsOnTheTickAndInitialisesItsPhases)
+{
+    struct CountingPhase : TKroSubProcess {
+        using TKroSubProcess::TKroSubProcess;
+        void Init() override { ++Inits; }
+        int Inits = 0;
+    };
+    struct CountingProcess : TKroProcess {
+        CountingProcess()
+            : TKroProcess("[Rinse]", 3, TKroRect { 0, 20, 800, 40 }, nullptr, 5200)
+        {
+        }
+        void Draw() override { ++Draws; }
+        int Draws = 0;
+    };
+    auto* process = static_cast<CountingProcess*>(AddProcess(new CountingProcess));
+    const std::vector<CountingPhase*> phases { new CountingPhase(1, PhaseNameNumbered, &Unit->Activator, NoCodes, NoCodes),
+        new CountingPhase(2, PhaseNameNumbered, &Unit->Activator, NoCodes, NoCodes) };
+    for (CountingPhase* phase : phases)
+        process->AddPhase(phase);
+    process->Initialise();
+    for (CountingPhase* phase : phases)
+        EXPECT_EQ(phase->Inits, 1);
+
+    Passes(3);
+    EXPECT_EQ(process->Draws, 0) << "not started";
+    Unit->Select(process);
+    Passes(3);
+    Passes(2, TickSecond);
+    Passes(2, 0);
+    EXPECT_EQ(process->Draws, 3);
+}
+
 TEST_F(ProcessRunTest, PropBitsAndCommandBase)
 {
     TKroProcess* process = AddProcess(NewProcess(4, 5300));
