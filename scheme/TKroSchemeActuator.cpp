@@ -3,7 +3,7 @@
 #include "core/ObjectRegistry.h"
 #include "gui/Colours.h"
 #include "gui/TKroScreen.h"
-#include "process/TKroComponent.h"
+#include "process/TKroCompRelay.h"
 
 #include <cstdio>
 
@@ -19,7 +19,7 @@ TKroSchemeActuator::TKroSchemeActuator(TKroXML_Group* group, const int* images)
 {
 }
 
-TKroComponent* TKroSchemeActuator::Accept(TKroElement* element) { return dynamic_cast<TKroComponent*>(element); }
+TKroComponent* TKroSchemeActuator::Accept(TKroElement* element) { return dynamic_cast<TKroCompRelay*>(element); }
 
 bool TKroSchemeActuator::IsElementOpen() const
 {

@@ -2,7 +2,7 @@
 
 #include "TKroSchemeComponent.h"
 
-// A symbol of a switched output: valve, pump, signal lamp or plain contact.
+// A symbol of a relay output: valve, pump, signal lamp or plain contact.
 // Its image shows the element's state (error, delay, on by the flow it
 // carries, off), with a box of the element's short name and, when the
 // element has one, its display text. Flow passes it towards neighbour 1

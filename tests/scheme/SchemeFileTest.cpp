@@ -136,7 +136,7 @@ TEST_F(SchemeFileTest, PipesAndJunctionsLieBehindTheSymbols)
 TEST_F(SchemeFileTest, AnItemWithoutNumberIsNeverANeighbour)
 {
     Build("<element>\n<type>1</type>\n<o1>2</o1>\n</element>\n" + SchemeItem(1, 2, { 0, 3 }) + SchemeItem(1, 3));
-    TKroSchemeItem* unnumbered = Scheme->FirstItem()->Next == nullptr ? nullptr : Item(0);
+    TKroSchemeItem* unnumbered = Item(0);
     ASSERT_NE(unnumbered, nullptr);
     EXPECT_EQ(unnumbered->Neighbour(0), Item(2));
     EXPECT_EQ(Item(2)->Neighbour(0), nullptr);

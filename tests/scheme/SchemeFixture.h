@@ -14,7 +14,7 @@
 #include "hardware/HKroInputDigital.h"
 #include "hardware/HKroOutputRelay.h"
 #include "hardware/HardwareAccess.h"
-#include "process/TKroComponent.h"
+#include "process/TKroCompRelay.h"
 #include "process/TKroHardwareInterface.h"
 #include "process/TKroHwDigitalItems.h"
 #include "scheme/TKroFileScheme.h"
@@ -130,12 +130,10 @@ protected:
         Elements.Insert(element);
         return element;
     }
-    // A component on relay OUTn (0: not bound to hardware).
-    TKroComponent* AddRelay(const char* alias, int relay)
+    // A relay output on OUTn (0: not bound to hardware).
+    TKroCompRelayMonitor* AddRelay(const char* alias, int relay)
     {
-        auto* component = new TKroComponent(2100);
-        component->HardwareInterface->AddItem(new TKroHwRelayItem);
-        return Add(component,
+        return Add(new TKroCompRelayMonitor(2100),
             Key("als", alias) + Key("na", alias) + "<hwif>\n" + Key("hwn", relay) + Key("hwt", 1) + "</hwif>\n");
     }
 };
