@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "MeasurementKinds.h"
 #include "core/TKroXML_Group.h"
 #include "process/TKroElement.h"
 #include "process/TKroSystemManager.h"
@@ -10,7 +11,27 @@
 namespace {
 
 // The kinds of this device, one row per element class.
-constexpr std::array<TKroElementKind, 0> BuiltInKinds {};
+constexpr std::array BuiltInKinds {
+    TKroElementKind { 20, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 21, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 22, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 23, MeasurementKinds::CreateCmRelative, nullptr, nullptr, false },
+    TKroElementKind { 25, MeasurementKinds::CreateTemperature, nullptr, nullptr, false },
+    TKroElementKind { 80, MeasurementKinds::CreateRecorder, nullptr, MeasurementKinds::FixRecorder, false },
+    TKroElementKind { 83, MeasurementKinds::CreateCurrentOutput, nullptr, nullptr, false },
+    TKroElementKind { 90, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 91, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 92, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 93, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 94, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 95, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 96, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 97, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 98, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 99, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 111, MeasurementKinds::CreateCurrentMeasurement, nullptr,
+        MeasurementKinds::FixCurrentMeasurement, false },
+};
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()
 {
