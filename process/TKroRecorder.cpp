@@ -40,12 +40,12 @@ int32_t Scaled(int32_t limit, uint8_t decimals)
 
 TKroRecorderItem::TKroRecorderItem(TKroControl* control)
     : TKroRelatedObject(control)
-    , ReferenceCode(int32_t(control->Number()))
 {
 }
 
 void TKroRecorderItem::AddSettingsItem(TKroStreamableItem* record)
 {
+    ReferenceCode = int32_t(Control->Number());
     record->Append(new TKroStreamableRecItem("r", &ReferenceCode, &State, &StateCopy, &Maximum, &Minimum));
 }
 

@@ -30,9 +30,10 @@ public:
     int32_t Maximum = 100;
 
 private:
-    // What the leaf writes and reads as the reference code and as the copy
-    // of the state; the measurement's own code is never changed by a load.
-    int32_t ReferenceCode;
+    // The reference code as the leaf writes and reads it: taken from the
+    // measurement whenever the leaf is made, so that a stored code never
+    // changes the measurement's own. The copy of the state is the leaf's.
+    int32_t ReferenceCode = 0;
     uint8_t StateCopy = 0;
 };
 

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The analogue channels of a small device in the registry slots the
 // measuring items choose from: conductivity inputs CM1 and CM2, the
@@ -56,16 +58,28 @@ protected:
     {
         List.Insert(element);
         LoadFrom(*element, "<element>\n" + keys + "</element>\n");
+        Groups.emplace_back(element, keys);
         return *element;
     }
 
-    // The start-up stages after the settings were loaded.
+    // The start-up stages: the related-object lists are built, the elements
+    // get their keys again (now with the lists' choices), then links,
+    // initialisation and settings.
     void Start()
     {
         List.RelateElements();
+        for (const auto& [element, keys] : Groups)
+            LoadFrom(*element, "<element>\n" + keys + "</element>\n");
         List.LinkElements();
         List.InitialiseElements();
         List.ApplyElementSettings();
+    }
+
+    // Deletes every element.
+    void ClearList()
+    {
+        List.Clear();
+        Groups.clear();
     }
 
     // n timer passes: the channels take their registers, then the monitors
@@ -100,6 +114,7 @@ protected:
     HKroGroup CurrentIn { HwGroupCurrentIn };
     HKroGroup CurrentOut { HwGroupCurrentOut };
     TKroElementList List;
+    std::vector<std::pair<TKroElement*, std::string>> Groups;
     int Passes = 0;
 };
 

@@ -383,7 +383,7 @@ TEST_F(MeasurementTest, ConductivityCompensatesWithItsLinkedTemperatureWhileThat
         { "manual above the table", "<tmmn>200</tmmn>\n", false, 0, 5700, 0 },
     };
     for (const auto& c : cases) {
-        List.Clear();
+        ClearList();
         auto& conductivity = Add(new TKroConductivity, CmKeys(1, 1, c.Keys));
         Add(new TKroConductivity, CmKeys(3, 2));
         TKroTemperature* temperature = nullptr;
@@ -430,7 +430,7 @@ TEST_F(MeasurementTest, TemperatureUsesItsSensorOnlyWhenProgrammedTo)
         { "<prog>3</prog>\n<manual>20</manual>\n", 1012, 20, 20 }, // open sensor
     };
     for (const auto& c : cases) {
-        List.Clear();
+        ClearList();
         auto& temperature = Add(new TKroTemperature, TemperatureOn(1, 1, c.Keys));
         WriteAnalogInput(Tm1Register, c.Counts);
         Start();
@@ -514,7 +514,7 @@ TEST_F(CmRelativeTest, EnabledWithItsMonitorsWhileBothConductivitiesAre)
         { "no links", "", 2, false, 0, 0 },
     };
     for (const auto& c : cases) {
-        List.Clear();
+        ClearList();
         Build(c.Keys + "<prog>1</prog>\n", c.Cm2Channel);
         EXPECT_EQ(bool(Relative->IsEnabled()), c.Enabled) << c.Case;
         EXPECT_EQ(bool(Relative->GetMinMonitor().ControlState & ControlSwitchedOn), c.Enabled) << c.Case;
@@ -639,7 +639,7 @@ TEST_F(CmRelativeTest, ReportNamesBothConductivities)
               "\n"
               "max\n"
               " Monitor            : Off\n");
-    List.Clear();
+    ClearList();
     Build("<cm2link>2</cm2link>\n");
     EXPECT_EQ(Report(*Relative),
         Header("Rel. Cond. - CMR") + " Conductivity       : ---\n Conductivity       : CM2\n\n");
