@@ -33,6 +33,7 @@ constexpr uint32_t RelativeEqual = 1000;
 constexpr uint32_t RelativeShownUpTo = 999999;
 constexpr const char* RelativeOverflowText = "OFL";
 constexpr const char* RelativeUnitText = "\xFA";
+constexpr int32_t RelativeLimitMaximum = 1000;
 
 // Capability flags the relative conductivity's reference control does not
 // carry: it is no part of the inventory list (0x1), nor 0x10000.
@@ -152,6 +153,7 @@ TKroCmRelative::TKroCmRelative()
     MinMonitor.OnDelay = 60;
     MaxMonitor.Limit = 500;
     MaxMonitor.OnDelay = 180;
+    LimitMaximum = RelativeLimitMaximum;
     ReferenceControl->SetFlags(ConductivityReferenceFlags);
     ReferenceControl->ClearFlags(RelativeClearedFlags);
     Append(new TKroStreamableChar("cm1link", &Cm1Link));
