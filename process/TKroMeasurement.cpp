@@ -55,7 +55,7 @@ void TKroMeasurement::HandleEvent(TKroEvent& event)
 {
     if (event.What & EvTick) {
         if (event.TickBits & Tick100Ms)
-            Value = HardwareInterface->ReadValue(Unit) / (Divisor ? Divisor : 1);
+            Value = HardwareInterface->ReadValue(Unit) / Divisor;
         if (event.TickBits & TickSecond)
             UpdateChangeFlags();
     }
