@@ -24,6 +24,7 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 77, SwitchKinds::Create1009, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 78, SwitchKinds::Create1010, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 79, SwitchKinds::Create1011, nullptr, SwitchKinds::FixLatching1s, false },
+    // Measurements, current output and recorder
     TKroElementKind { 20, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
     TKroElementKind { 21, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
     TKroElementKind { 22, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
