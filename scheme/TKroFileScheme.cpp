@@ -3,6 +3,7 @@
 #include "TKroPipe.h"
 #include "TKroScheme.h"
 #include "TKroSchemeActuator.h"
+#include "TKroSchemeMeasurement.h"
 #include "TKroSchemePassive.h"
 #include "TKroSchemeSwitch.h"
 #include "core/TKroXML_Group.h"
@@ -100,6 +101,9 @@ void TKroFileScheme::CreateItem(TKroXML_Group* group)
         break;
     case 21:
         Scheme->Insert(new TKroSchemeActuator(group, PumpImages));
+        break;
+    case 23:
+        Scheme->Insert(new TKroSchemeMeasurement(group, SensorImages));
         break;
     case 24:
         Scheme->Insert(new TKroSchemeSwitch(group, SwitchImages));

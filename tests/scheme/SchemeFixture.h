@@ -10,6 +10,7 @@
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
+#include "hardware/HKroADC.h"
 #include "hardware/HKroGroup.h"
 #include "hardware/HKroInputDigital.h"
 #include "hardware/HKroOutputRelay.h"
@@ -51,14 +52,15 @@ inline std::string Key(const char* tag, const char* text)
     return std::string("<") + tag + ">" + text + "</" + tag + ">\n";
 }
 
-// A scheme built from the groups of a scheme file, with relays OUT1..OUT4 and
-// inputs IN1..IN8 for the elements its symbols show, the device's font and
+// A scheme built from the groups of a scheme file, with relays OUT1..OUT4,
+// inputs IN1..IN8 and the 0-20 mA input IN-mA1 for the elements its symbols show, the device's font and
 // images, the built-in texts and the 800 x 480 panel.
 class SchemeTest : public PanelTest {
 protected:
     TestDataRoot Root;
     HKroGroup DigitalIn { HwGroupDigitalIn };
     HKroGroup Relays { HwGroupRelays };
+    HKroGroup CurrentIn { HwGroupCurrentIn };
     // The elements the symbols bind to; deleted before the channels.
     TKroGroup Elements { TKroRect {} };
     std::unique_ptr<TKroTFT> Tft;
@@ -73,8 +75,10 @@ protected:
             DigitalIn.Add(new HKroInputDigital(uint8_t(n), nullptr, nullptr));
         for (int n = 1; n <= 4; ++n)
             Relays.Add(new HKroOutputRelayPower(uint8_t(n)));
+        CurrentIn.Add(new HKroInput0_20mA(1, 14, 1));
         Registry.RegHwGroup1 = &DigitalIn;
         Registry.RegHwGroup2 = &Relays;
+        Registry.RegHwGroup9 = &CurrentIn;
         TKroFileFont font;
         ASSERT_EQ(font.Load(), 0u);
         TKroFileBmx images;

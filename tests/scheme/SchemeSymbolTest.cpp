@@ -2,6 +2,7 @@
 
 #include "core/TKroEvent.h"
 #include "gui/TKroBitMap.h"
+#include "process/TKroFlow.h"
 #include "process/TKroSwitch.h"
 #include "scheme/TKroSchemeActuator.h"
 #include "scheme/TKroSchemeSwitch.h"
@@ -209,6 +210,55 @@ TEST_F(SchemeSymbolTest, AnArmedSwitchWithStatusDigitZeroDrawsNothing)
     Bind();
     Scheme->Draw();
     EXPECT_EQ(CountIn(380, 70, 420, 120, ColWhite), 41 * 51);
+}
+
+// A pressure at (300, 200) in orientation 2: its sensor (12 x 12) from
+// (294, 194), its box of six characters (84 x 30) from (260, 161) with the
+// value field (261, 176)-(311, 191), its line down to the pipe.
+TEST_F(SchemeSymbolTest, AMeasurementShowsItsValueByTheStateOfItsMonitors)
+{
+    auto* pressure = Add(new TKroPressure,
+        Key("als", "PR") + Key("na", "PR") + "<hwif>\n" + Key("hwn", 1) + Key("hwt", 4) + "</hwif>\n");
+    Build(SchemeItem(23, 1, {}, Key("als", "PR") + Key("x", 300) + Key("y", 200) + Key("or", 2)));
+    Bind();
+    pressure->Value = 123;
+    pressure->StatusFlags |= MeasurementTextDue;
+    ASSERT_EQ(pressure->GetStatusChar(), '1');
+    Scheme->Draw();
+    EXPECT_STREQ(pressure->GetDisplayText(), "12,3");
+    EXPECT_EQ(Pixel(262, 190), ColPaleGreen);
+    EXPECT_GT(CountIn(262, 177, 309, 188, ColBlack), 0) << "the value";
+    EXPECT_EQ(Pixel(260, 170), ColGrey) << "the frame";
+    EXPECT_EQ(Pixel(300, 176), ColGrey) << "the line under the name";
+    EXPECT_EQ(Pixel(311, 185), ColGrey) << "the line before the unit";
+    EXPECT_GT(CountIn(313, 177, 343, 188, ColBlack), 0) << "the unit";
+    EXPECT_GT(CountIn(261, 162, 343, 175, ColBlack), 0) << "the name";
+    EXPECT_EQ(Pixel(300, 209), ColBlack) << "the line to the pipe";
+    EXPECT_EQ(Pixel(294, 199), ColBlack) << "the sensor's edge";
+
+    struct Case {
+        uint32_t Timing;
+        uint32_t Active;
+        uint8_t Field;
+        uint8_t Text;
+    };
+    const Case cases[] = {
+        { 3, 0, ColOrange, ColBlack },
+        { 0, MonitorActive, ColRed, ColWhite },
+    };
+    for (const Case& c : cases) {
+        pressure->GetMaxMonitor().OnCounter = c.Timing;
+        pressure->GetMaxMonitor().MonitorState |= c.Active;
+        Redraw(pressure);
+        EXPECT_EQ(Pixel(262, 190), c.Field);
+        EXPECT_GT(CountIn(262, 177, 309, 188, c.Text), 0);
+    }
+
+    // Neither monitor demanded.
+    for (TKroMonitor* monitor : { &pressure->GetMinMonitor(), &pressure->GetMaxMonitor() })
+        monitor->ControlState &= ~ControlDemanded;
+    Redraw(pressure);
+    EXPECT_EQ(Pixel(262, 190), ColPaleBlue);
 }
 
 TEST_F(SchemeSymbolTest, ASymbolBindsOnlyAnElementOfTheClassItDrawsWithItsAlias)
