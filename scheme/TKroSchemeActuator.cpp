@@ -73,13 +73,13 @@ void TKroSchemeActuator::PropagateFlow(uint32_t caller, uint32_t bits)
 TKroBitMap* TKroSchemeActuator::StateImage() const
 {
     const uint32_t flags = Element->ElementFlags;
-    if (flags & 0x800)
+    if (flags & RelayStatusActive)
         return Images[SymbolError];
-    if (flags & 0x8000)
+    if (flags & RelayStatusTiming)
         return Images[SymbolDelay];
     if (!(flags & ElementOutputOn))
         return Images[SymbolOff];
-    switch (FlowColour(Flags & ItemFlowMask)) {
+    switch (FlowColour(Flags & (ItemCarriesWater | ItemCarriesAir | ItemCarriesChemicals | ItemCarriesRawWater))) {
     case ColDarkGreen:
         return Images[SymbolRawWater];
     case ColPaleCyan:

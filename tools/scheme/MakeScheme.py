@@ -35,8 +35,8 @@ RAW_WATER_SOURCE = 0x80 | 0x800
 # (3); valves and pumps as drawn (0) or mirrored (1).
 ABOVE, BELOW = 2, 3
 
-Y_FEED = 240          # the feed and permeate line
-Y_CONCENTRATE = 380   # the concentrate line
+Y_FEED = 200          # the feed and permeate line
+Y_CONCENTRATE = 360   # the concentrate line
 ABOVE_PIPE = Y_FEED - 15  # a sensor or switch whose line ends on the pipe
 BELOW_PIPE = Y_FEED + 16
 
@@ -59,36 +59,38 @@ def pipe(name, start, end, links, **keys):
     item(name, PIPE, links, x=x1, y=y1, orient=orientation, l=length, **keys)
 
 
-# Feed line.
-pipe("raw water", (20, Y_FEED), (80, Y_FEED), ["IV"], c=RAW_WATER_SOURCE)
-item("IV", VALVE, ["feed", "raw water"], x=80, y=Y_FEED, als="IV")
-pipe("feed", (104, Y_FEED), (250, Y_FEED), ["PU", "IV"])
-item("TM", MEASUREMENT, x=150, y=ABOVE_PIPE, orient=ABOVE, als="TM")
-item("LP", SWITCH, x=210, y=BELOW_PIPE, orient=BELOW, als="LP")
-item("PU", PUMP, ["pressure side", "feed"], x=250, y=Y_FEED, als="PU")
-pipe("pressure side", (270, Y_FEED), (336, Y_FEED), ["module", "PU"])
-item("PR", MEASUREMENT, x=300, y=BELOW_PIPE, orient=BELOW, als="PR")
-item("module", RO_MODULE, ["permeate", "concentrate", "pressure side"], x=360, y=Y_FEED)
+# Feed line. A valve's or pump's image starts at its point; the pipes end
+# under a sensor's or switch's line; a corner is covered by the longer pipe
+# reaching 3 pixels beyond the other's centre line.
+pipe("raw water", (20, Y_FEED), (70, Y_FEED), ["IV"], c=RAW_WATER_SOURCE)
+item("IV", VALVE, ["feed", "raw water"], x=70, y=Y_FEED, als="IV")
+pipe("feed", (94, Y_FEED), (230, Y_FEED), ["PU", "IV"])
+item("TM", MEASUREMENT, x=140, y=ABOVE_PIPE, orient=ABOVE, als="TM")
+item("LP", SWITCH, x=190, y=BELOW_PIPE, orient=BELOW, als="LP")
+item("PU", PUMP, ["pressure side", "feed"], x=230, y=Y_FEED, als="PU")
+pipe("pressure side", (250, Y_FEED), (346, Y_FEED), ["module", "PU"])
+item("PR", MEASUREMENT, x=300, y=ABOVE_PIPE, orient=ABOVE, als="PR")
+item("module", RO_MODULE, ["permeate", "concentrate", "pressure side"], x=370, y=Y_FEED)
 
 # Permeate line.
-pipe("permeate", (384, Y_FEED), (520, Y_FEED), ["PV", "module"])
-item("CM", MEASUREMENT, x=420, y=ABOVE_PIPE, orient=ABOVE, als="CM")
-item("FL", MEASUREMENT, x=480, y=BELOW_PIPE, orient=BELOW, als="FL")
-item("PV", VALVE_3WAY, ["to drain", "to tank", "permeate"], x=520, y=Y_FEED, als="PV")
-pipe("to drain", (536, Y_FEED), (663, Y_FEED), ["drain pipe", "PV"])
-pipe("drain pipe", (660, Y_FEED), (660, 312), ["drain", "to drain"])
-item("drain", SEWER, x=660, y=320)
-pipe("to tank", (528, 248), (528, 310), ["TA", "PV"])
-item("TA", TANK, ["product water", "to tank"], x=528, y=310, w=80, h=100, c=WATER_SOURCE, als="TA")
-pipe("product water", (568, 400), (640, 400), ["TA"])
+pipe("permeate", (394, Y_FEED), (560, Y_FEED), ["PV", "module"])
+item("CM", MEASUREMENT, x=450, y=ABOVE_PIPE, orient=ABOVE, als="CM")
+item("FL", MEASUREMENT, x=510, y=BELOW_PIPE, orient=BELOW, als="FL")
+item("PV", VALVE_3WAY, ["to drain", "to tank", "permeate"], x=560, y=Y_FEED, als="PV")
+pipe("to drain", (576, Y_FEED), (713, Y_FEED), ["drain pipe", "PV"])
+pipe("drain pipe", (710, Y_FEED), (710, 272), ["drain", "to drain"])
+item("drain", SEWER, x=710, y=280)
+pipe("to tank", (568, 208), (568, 270), ["TA", "PV"])
+item("TA", TANK, ["product water", "to tank"], x=568, y=270, w=90, h=110, c=WATER_SOURCE, als="TA")
+pipe("product water", (613, 370), (700, 370), ["TA"])
 
 # Concentrate line.
-pipe("concentrate", (344, 248), (344, Y_CONCENTRATE + 3), ["concentrate to FV", "module"])
-pipe("concentrate to FV", (344, Y_CONCENTRATE), (300, Y_CONCENTRATE), ["FV", "concentrate"])
+pipe("concentrate", (386, 208), (386, Y_CONCENTRATE + 3), ["concentrate to FV", "module"])
+pipe("concentrate to FV", (386, Y_CONCENTRATE), (300, Y_CONCENTRATE), ["FV", "concentrate"])
 item("FV", VALVE, ["to sewer", "concentrate to FV"], x=276, y=Y_CONCENTRATE, orient=1, als="FV")
 pipe("to sewer", (276, Y_CONCENTRATE), (197, Y_CONCENTRATE), ["sewer pipe", "FV"])
-pipe("sewer pipe", (200, Y_CONCENTRATE), (200, 412), ["sewer", "to sewer"])
-item("sewer", SEWER, x=200, y=420)
+pipe("sewer pipe", (200, Y_CONCENTRATE), (200, 392), ["sewer", "to sewer"])
+item("sewer", SEWER, x=200, y=400)
 
 # Alarm lamp.
 item("AL", LAMP, x=740, y=60, als="AL")
