@@ -46,6 +46,27 @@ TEST_F(SchemeStartTest, TheDevicesSchemeFileIsReadLinkedAndBound)
     EXPECT_GT(linked, 0);
 }
 
+TEST_F(SchemeStartTest, AFileWhoseLinksCloseALoopStillStarts)
+{
+    // Pipes 1 -> 2 -> 3 -> 1, linked both ways, the first a source of water,
+    // and a junction on the loop that decides its neighbours' visibility.
+    Root.WriteFile("FlashDrive/c_scheme.xml",
+        "<data>\n"
+        "<element>\n<type>1</type>\n<nr>1</nr>\n<o1>2</o1>\n<o2>3</o2>\n<c>272</c>\n</element>\n"
+        "<element>\n<type>1</type>\n<nr>2</nr>\n<o1>3</o1>\n<o2>1</o2>\n</element>\n"
+        "<element>\n<type>1</type>\n<nr>3</nr>\n<o1>1</o1>\n<o2>2</o2>\n<o3>4</o3>\n</element>\n"
+        "<element>\n<type>7</type>\n<nr>4</nr>\n<o1>3</o1>\n<c>1</c>\n</element>\n"
+        "</data>\n");
+    Start();
+    EXPECT_EQ(StartFlags & StartSchemeFailed, 0u);
+    for (TKroSchemeItem* item = RegisteredScheme()->FirstItem(); item; item = TKroScheme::NextItem(item)) {
+        if (item->ItemNumber <= 3)
+            EXPECT_EQ(item->Flags & ItemFlowMask, uint32_t(ItemCarriesWater)) << item->ItemNumber;
+    }
+    TickPass();
+    EXPECT_FALSE(DeviceHalted);
+}
+
 TEST_F(SchemeStartTest, AMissingSchemeFileLeavesTheSchemeEmptyAndTheDeviceGoesOn)
 {
     std::filesystem::remove(Root.HostPath("FlashDrive/c_scheme.xml"));
