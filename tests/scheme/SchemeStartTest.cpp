@@ -60,8 +60,9 @@ TEST_F(SchemeStartTest, AFileWhoseLinksCloseALoopStillStarts)
     Start();
     EXPECT_EQ(StartFlags & StartSchemeFailed, 0u);
     for (TKroSchemeItem* item = RegisteredScheme()->FirstItem(); item; item = TKroScheme::NextItem(item)) {
-        if (item->ItemNumber <= 3)
+        if (item->ItemNumber <= 3) {
             EXPECT_EQ(item->Flags & ItemFlowMask, uint32_t(ItemCarriesWater)) << item->ItemNumber;
+        }
     }
     TickPass();
     EXPECT_FALSE(DeviceHalted);
