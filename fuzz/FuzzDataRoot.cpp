@@ -26,7 +26,12 @@ const std::string& FuzzDataRoot()
 {
     if (!Root.empty())
         return Root;
-    std::string pattern = (fs::temp_directory_path() / "ro-fuzz-XXXXXX").string();
+    // A memory file system where there is one: the device's saves flush
+    // every file they replace, and a disk would make that most of the time
+    // of an iteration.
+    std::error_code error;
+    const fs::path parent = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (parent / "ro-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("ro-fuzz: cannot create a temporary data root");
         std::abort();

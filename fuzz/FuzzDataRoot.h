@@ -5,7 +5,7 @@
 #include <string>
 
 // One data root per fuzzing process, made at the first call in a temporary
-// folder, seeded from the repository's device files and made the device's
+// folder (in /dev/shm where it exists), seeded from the repository's device files and made the device's
 // root; it is removed when the process ends normally. Every iteration writes
 // its input into files of this root, so no iteration makes a folder.
 const std::string& FuzzDataRoot();
