@@ -1,6 +1,7 @@
 #include "TKroRoElementList.h"
 
 #include "SwitchKinds.h"
+#include "TankKinds.h"
 #include "core/TKroXML_Group.h"
 #include "process/TKroElement.h"
 #include "process/TKroSystemManager.h"
@@ -23,6 +24,9 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 77, SwitchKinds::Create1009, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 78, SwitchKinds::Create1010, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 79, SwitchKinds::Create1011, nullptr, SwitchKinds::FixLatching1s, false },
+    TKroElementKind { 68, TankKinds::CreateStorage, nullptr, nullptr, false },
+    TKroElementKind { 81, TankKinds::CreateDosing, nullptr, nullptr, false },
+    TKroElementKind { 84, TankKinds::CreateStorage, nullptr, nullptr, false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()
