@@ -20,6 +20,7 @@
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "process/TKroDetector.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
@@ -204,9 +205,12 @@ void InitialiseSettings()
     Registry.RegProgramFile->Initialise();
 }
 
-// Step 19. The network layer takes the internet password from its own copy.
+// Step 19. The file monitor reports the failed files of this start; the
+// network layer takes the internet password from its own copy.
 void InitialiseSettingsUsers()
 {
+    if (auto* fileMonitor = dynamic_cast<TKroFileMonitor*>(Registry.RegFileMonitor))
+        fileMonitor->SetError(StartFlags);
     std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
         sizeof Registry.RegInternetPassword - 1);
 }
