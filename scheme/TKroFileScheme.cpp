@@ -6,6 +6,7 @@
 #include "TKroSchemeMeasurement.h"
 #include "TKroSchemePassive.h"
 #include "TKroSchemeSwitch.h"
+#include "TKroSchemeTank.h"
 #include "core/TKroXML_Group.h"
 #include "core/TextUtilities.h"
 #include "gui/SchemeImages.h"
@@ -101,6 +102,10 @@ void TKroFileScheme::CreateItem(TKroXML_Group* group)
         break;
     case 21:
         Scheme->Insert(new TKroSchemeActuator(group, PumpImages));
+        break;
+    case 22:
+    case 28:
+        Scheme->Insert(new TKroSchemeTank(group, NoImages));
         break;
     case 23:
         Scheme->Insert(new TKroSchemeMeasurement(group, SensorImages));
