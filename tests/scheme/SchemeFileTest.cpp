@@ -3,7 +3,9 @@
 #include "scheme/TKroPipe.h"
 #include "scheme/TKroSchemeActuator.h"
 #include "scheme/TKroSchemePassive.h"
+#include "scheme/TKroSchemeMeasurement.h"
 #include "scheme/TKroSchemeSwitch.h"
+#include "scheme/TKroSchemeTank.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +70,13 @@ TEST_F(SchemeFileTest, EveryTypeMakesItsItem)
         { 13, typeid(TKroSchemePassive), 0 },
         { 20, typeid(TKroSchemeActuator), 0 },
         { 21, typeid(TKroSchemeActuator), 0 },
+        { 22, typeid(TKroSchemeTank), 0 },
+        { 23, typeid(TKroSchemeMeasurement), 0 },
         { 24, typeid(TKroSchemeSwitch), 0 },
         { 25, typeid(TKroSchemeActuator), 0 },
         { 26, typeid(TKroSchemeActuator), 0 },
         { 27, typeid(TKroSchemeValve3Way), 0 },
+        { 28, typeid(TKroSchemeTank), 0 },
     };
     for (const Case& c : cases) {
         Scheme = std::make_unique<TKroScheme>();
@@ -93,6 +98,8 @@ TEST_F(SchemeFileTest, SymbolsTakeTheImagesOfTheirKind)
     const Case cases[] = {
         { 20, ImgValveOpenHor, ImgValveCloseHor, ImgValveError, ImgValveDelay, ImgValveOpenHorRW },
         { 21, ImgPumpOnHor, ImgPumpOffHor, ImgPumpError, None, ImgPumpOnHorRW },
+        { 22, None, None, None, None, None },
+        { 23, ImgSensor, None, None, None, None },
         { 24, ImgSwitchOn, ImgSwitchOff, ImgSwitchNoCheck, ImgSwitchDel, None },
         { 25, ImgAlarmOn, ImgAlarmOff, None, None, None },
         { 26, ImgSwitchOff, ImgSwitchNoCheck, None, None, None },
@@ -155,7 +162,8 @@ TEST_F(SchemeFileTest, ItemsReadTheirKeys)
     Build(SchemeItem(1, 7, { 1, 2, 3, 4 }, Key("x", 100) + Key("y", 50) + Key("or", 2) + Key("c", 0x30) + Key("l", 25)
         + Key("s", 8) + Key("v", 9))
         + SchemeItem(13, 8, {}, Key("x", 10) + Key("y", 20) + Key("h", 30) + Key("w", 40))
-        + SchemeItem(13, 9) + SchemeItem(20, 10, {}, Key("als", "ABCDEFGHI") + Key("or", 7)));
+        + SchemeItem(13, 9) + SchemeItem(20, 10, {}, Key("als", "ABCDEFGHI") + Key("or", 7))
+        + SchemeItem(22, 11, {}, Key("x", 100) + Key("y", 50) + Key("w", 40) + Key("h", 60)) + SchemeItem(28, 12));
     auto* pipe = static_cast<TKroPipe*>(Item(7));
     EXPECT_EQ(pipe->X, 100);
     EXPECT_EQ(pipe->Y, 50);
@@ -180,6 +188,14 @@ TEST_F(SchemeFileTest, ItemsReadTheirKeys)
     auto* valve = static_cast<TKroSchemeActuator*>(Item(10));
     EXPECT_STREQ(valve->Alias, "ABCDEFG") << "an alias has at most 7 characters";
     EXPECT_EQ(valve->Orientation, 0) << "an orientation outside 0-3 is 0";
+
+    auto* tank = static_cast<TKroSchemeTank*>(Item(11));
+    EXPECT_EQ(tank->Width, 40);
+    EXPECT_EQ(tank->Height, 60);
+    EXPECT_EQ(tank->Left, 80) << "centred below its point";
+    EXPECT_EQ(tank->Top, 50);
+    EXPECT_EQ(static_cast<TKroSchemeTank*>(Item(12))->Width, 10);
+    EXPECT_EQ(static_cast<TKroSchemeTank*>(Item(12))->Height, 10);
 }
 
 TEST_F(SchemeFileTest, APipeRunsFromItsPointInTheDirectionOfItsOrientation)
