@@ -52,8 +52,6 @@ void TKroSchemeComponent::BindElement(TKroElement* element)
         Element = component;
 }
 
-TKroComponent* TKroSchemeComponent::Accept(TKroElement* element) { return dynamic_cast<TKroComponent*>(element); }
-
 TKroComponent* TKroSchemeComponent::Matches(TKroElement* element)
 {
     TKroComponent* component = Accept(element);

@@ -43,7 +43,7 @@ public:
     int EvaluateOpen(uint32_t caller) override;
 
     // The element as the class the symbol draws, none for any other class.
-    virtual TKroComponent* Accept(TKroElement* element);
+    virtual TKroComponent* Accept(TKroElement* element) = 0;
 
     // The element when the symbol would bind it: of its class and with its
     // alias (an empty alias matches nothing).
