@@ -1,6 +1,7 @@
 #include "TKroRoElementList.h"
 
 #include "SwitchKinds.h"
+#include "TKroRoInstallation.h"
 #include "core/TKroXML_Group.h"
 #include "hardware/HardwareAccess.h"
 #include "process/TKroBattery.h"
@@ -31,6 +32,8 @@ constexpr std::array BuiltInKinds {
         &ObjectRegistry::RegFileMonitor, nullptr, false },
     TKroElementKind { 4, [](TKroRoElementList&) -> TKroElement* { return new TKroClockDetector; }, nullptr, nullptr,
         false },
+    // The installation
+    TKroElementKind { 15, CreateRoInstallation, nullptr, nullptr, true },
     // Switches
     TKroElementKind { 59, SwitchKinds::CreateStatus, nullptr, SwitchKinds::FixStatus, false },
     TKroElementKind { 60, SwitchKinds::Create1000, nullptr, SwitchKinds::FixLatching4s, false },
@@ -118,8 +121,9 @@ void TKroRoElementList::CreateElement(TKroXML_Group* group)
         kind->Fix(*element, *this);
     if (kind->Slot)
         Registry.*(kind->Slot) = static_cast<TKroGroup*>(element);
-    if (kind->Installation && Registry.RegSystemManager)
-        Registry.RegSystemManager->SetInstallation(element);
+    auto* installation = kind->Installation ? dynamic_cast<TKroInstallation*>(element) : nullptr;
+    if (installation && Registry.RegSystemManager)
+        Registry.RegSystemManager->SetInstallation(installation);
     else
         Insert(element);
 }
