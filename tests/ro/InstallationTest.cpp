@@ -74,7 +74,8 @@ protected:
     {
         delete File; // with the list registered in it
         delete Registry.RegTarget;
-        Registry = ObjectRegistry {};
+        Registry.RegTarget = nullptr;
+        Registry.RegSystemManager = nullptr;
     }
 
     void Start(const std::string& settings)
