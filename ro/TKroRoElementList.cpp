@@ -3,6 +3,7 @@
 #include "MeasurementKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
+#include "TKroRoInstallation.h"
 #include "TankKinds.h"
 #include "core/TKroXML_Group.h"
 #include "hardware/HardwareAccess.h"
@@ -34,6 +35,8 @@ constexpr std::array BuiltInKinds {
         &ObjectRegistry::RegFileMonitor, nullptr, false },
     TKroElementKind { 4, [](TKroRoElementList&) -> TKroElement* { return new TKroClockDetector; }, nullptr, nullptr,
         false },
+    // The installation
+    TKroElementKind { 15, CreateRoInstallation, nullptr, nullptr, true },
     // Relay outputs, soft starters, timed outputs and dosing
     TKroElementKind { 30, OutputKinds::CreateRelay2103, nullptr, nullptr, false },
     TKroElementKind { 31, OutputKinds::CreateRelay2100, nullptr, nullptr, false },
@@ -157,8 +160,9 @@ void TKroRoElementList::CreateElement(TKroXML_Group* group)
         kind->Fix(*element, *this);
     if (kind->Slot)
         Registry.*(kind->Slot) = static_cast<TKroGroup*>(element);
-    if (kind->Installation && Registry.RegSystemManager)
-        Registry.RegSystemManager->SetInstallation(element);
+    auto* installation = kind->Installation ? dynamic_cast<TKroInstallation*>(element) : nullptr;
+    if (installation && Registry.RegSystemManager)
+        Registry.RegSystemManager->SetInstallation(installation);
     else
         Insert(element);
 }

@@ -21,6 +21,7 @@
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 #include "process/TKroDetector.h"
+#include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoElementList.h"
 #include "scheme/RegisteredScheme.h"
@@ -216,13 +217,16 @@ void InitialiseSettings()
 }
 
 // Step 19. The file monitor reports the failed files of this start; the
-// network layer takes the internet password from its own copy.
+// network layer takes the internet password from its own copy; the
+// installation switches its maintenance monitoring on or off as stored.
 void InitialiseSettingsUsers()
 {
     if (auto* fileMonitor = dynamic_cast<TKroFileMonitor*>(Registry.RegFileMonitor))
         fileMonitor->SetError(StartFlags);
     std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
         sizeof Registry.RegInternetPassword - 1);
+    if (TKroInstallation* installation = Registry.RegSystemManager->GetInstallation())
+        installation->ApplyMaintenanceSetting();
 }
 
 // Step 20. One full flow update follows the binding, so that the first
