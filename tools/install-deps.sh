@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev
     libsodium-dev libjpeg-dev
-    qt6-base-dev
+    qt6-base-dev fonts-dejavu-core
 )
 
 missing=()

@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the simulator and starts it.
+# Installs what is needed, builds the simulator and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build build/release
+cmake --build build/release --target ro-simulator
 
-# Until the simulator window exists, the headless host runs a short
-# demonstration script and prints what the device shows on its registers.
-echo "The simulator window is not built yet; running the headless host with a demonstration script."
-build/release/simulator/headless/ro-headless --script simulator/headless/demo.txt "$@"
+exec build/release/simulator/window/ro-simulator "$@"

@@ -4,9 +4,9 @@
 
 #include "hardware/DeviceFile.h"
 #include "simulator/DataRoot.h"
+#include "simulator/DefaultDataRoot.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -18,15 +18,6 @@ int Usage()
 {
     std::cerr << "usage: ro-headless [--root DIR] [--model CODE] [--script FILE]\n";
     return 2;
-}
-
-std::string DefaultRoot()
-{
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return std::string(state) + "/ro-simulator";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/state/ro-simulator";
-    return "ro-simulator-data";
 }
 
 } // namespace
@@ -59,7 +50,7 @@ int main(int argc, char** argv)
     // at every start; a root given by the caller is seeded only when new.
     const bool refresh = root.empty();
     if (root.empty())
-        root = DefaultRoot();
+        root = DefaultDataRoot();
     std::string message;
     if (!PrepareDataRoot(root, RO_FLASHDRIVE_SEED, refresh, message)) {
         std::cerr << "ro-headless: " << message << '\n';

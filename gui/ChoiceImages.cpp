@@ -1,0 +1,40 @@
+#include "ChoiceImages.h"
+
+namespace {
+
+// One hexadecimal digit per pixel: the digit is the palette index.
+constexpr uint16_t ComboArrow[] = {
+    0x0000, 0x0000,
+    0x7000, 0x0007,
+    0x7700, 0x0077,
+    0x7770, 0x0777,
+};
+
+constexpr uint16_t ComboArrowDisabled[] = {
+    0xCCCC, 0xCCCC,
+    0x7CCC, 0xCCC7,
+    0x77CC, 0xCC77,
+    0x777C, 0xC777,
+};
+
+constexpr uint16_t MenuKey[] = {
+    0x4444, 0x4444,
+    0x4444, 0x4444,
+    0x44CC, 0xCC44,
+    0x44CC, 0xCC44,
+    0x4444, 0x4444,
+    0x4444, 0x4444,
+    0xCCC4, 0x4CCC,
+    0xCCC4, 0x4CCC,
+    0xCC44, 0x4CCC,
+    0xCCC4, 0x4CCC,
+    0xCCC4, 0x4CCC,
+    0xC444, 0x4CCC,
+    0xC444, 0x4CCC,
+};
+
+} // namespace
+
+TKroBitMap ImgComboArrow(11, 2, 4, 1, ComboArrow);
+TKroBitMap ImgComboArrowDisabled(12, 2, 4, 1, ComboArrowDisabled);
+TKroBitMap ImgMenuKey(13, 2, 13, 1, MenuKey);
