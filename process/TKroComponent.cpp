@@ -1,29 +1,87 @@
 #include "TKroComponent.h"
 
+#include "TKroActivator.h"
 #include "TKroHardwareInterface.h"
 #include "TKroReference.h"
+#include "TKroViewFactory.h"
+#include "core/LanguageTexts.h"
+#include "core/ObjectRegistry.h"
+#include "core/ReportLines.h"
 #include "core/TKroStreamableLeaves.h"
+#include "gui/TKroScreen.h"
+#include "hardware/HKroGroup.h"
+
+#include <cstdio>
 
 TKroComponent::TKroComponent(uint32_t referenceCode)
     : TKroElement(referenceCode, TKroRect { 0, 0, 30, 80 })
     , HardwareInterface(new TKroHardwareInterface)
 {
+    ReferenceControl->SetFlags(ComponentReferenceFlags);
+    Configuration |= ComponentInverted;
+    SetState(VsRedraw);
     Append(new TKroStreamableStr("als", Alias, AliasSize));
     Append(new TKroStreamableStr("na", ShortName, ShortNameSize));
     Append(HardwareInterface);
 }
 
-TKroComponent::~TKroComponent() = default;
+// The channel must not keep texts or a user that are about to go.
+TKroComponent::~TKroComponent() { TKroComponent::DetachHardware(); }
 
-void TKroComponent::LoadTexts() { TKroElement::LoadTexts(); }
-TKroView* TKroComponent::CreateEditorPage(TKroRect) { return nullptr; }
-const char* TKroComponent::GetStatusText() { return "---"; }
-void TKroComponent::Initialise() { TKroElement::Initialise(); }
-void TKroComponent::ControlOn(uint32_t) {}
-void TKroComponent::ControlOff() {}
-const char* TKroComponent::GetValueText() { return nullptr; }
-void TKroComponent::UpdateDisplayName() { TKroElement::UpdateDisplayName(); }
-void TKroComponent::SetUserSuffix(const char*) {}
+void TKroComponent::LoadTexts()
+{
+    TKroElement::LoadTexts();
+    if (GetBoundChannel())
+        NotifyHostBinding(this, 1);
+}
+
+TKroView* TKroComponent::CreateEditorPage(TKroRect bounds) { return MakeEditorPage(this, bounds); }
+
+const char* TKroComponent::GetStatusText()
+{
+    HKroHardware* channel = GetBoundChannel();
+    return channel ? channel->GetName() : "---";
+}
+
+void TKroComponent::Initialise()
+{
+    HardwareInterface->SelectStoredType();
+    TKroElement::Initialise();
+}
+
+void TKroComponent::ControlOn(uint32_t)
+{
+    if (ElementFlags & ElementOn)
+        return;
+    ElementFlags |= ElementOn;
+    SetState(VsRedraw);
+}
+
+void TKroComponent::ControlOff()
+{
+    if (!(ElementFlags & ElementOn))
+        return;
+    ElementFlags &= ~uint32_t(ElementOn);
+    SetState(VsRedraw);
+}
+
+const char* TKroComponent::GetValueText() { return GetBoundChannel() ? ValueText : nullptr; }
+
+void TKroComponent::UpdateDisplayName()
+{
+    TKroElement::UpdateDisplayName();
+    if (HKroHardware* channel = GetBoundChannel())
+        channel->SetUser(ShortName, DisplayName.c_str());
+    UpdateStatus();
+}
+
+void TKroComponent::SetUserSuffix(const char* text)
+{
+    std::snprintf(UserSuffix, sizeof UserSuffix, "%s", text ? text : "");
+    ElementFlags |= ElementTextsChanged;
+    UpdateDisplayName();
+}
+
 const char* TKroComponent::GetUserSuffix() { return UserSuffix; }
 
 TKroControl* TKroComponent::GetOwnedControls(int& count)
@@ -32,19 +90,140 @@ TKroControl* TKroComponent::GetOwnedControls(int& count)
     return nullptr;
 }
 
-void TKroComponent::AttachHardware() {}
-void TKroComponent::SetHardwareNumber(uint8_t) {}
-const char* TKroComponent::GetDisplayText() { return nullptr; }
-int TKroComponent::IsLoggable() { return 0; }
-void TKroComponent::WriteReport(HKroStream* stream) { TKroElement::WriteReport(stream); }
-int TKroComponent::TakeRedrawRequest() { return 0; }
-const char* TKroComponent::GetStateText() { return "r"; }
-void TKroComponent::DetachHardware() {}
+void TKroComponent::AttachHardware()
+{
+    TKroHardwareInterface& hwif = *HardwareInterface;
+    HKroGroup* group = hwif.GetChannelGroup();
+    if (group && hwif.ChannelNumber != 0) {
+        HKroHardware* found = nullptr;
+        for (HKroHardware* channel = group->FirstChannel(); channel; channel = HKroGroup::Next(channel)) {
+            if (channel->GetNumber() == hwif.ChannelNumber && channel->GetType() == hwif.ChannelType) {
+                found = channel;
+                break;
+            }
+        }
+        if (found) {
+            hwif.SetBoundChannel(found);
+            found->SetUserObject(this);
+            found->SetUser(ShortName, DisplayName.c_str());
+            UpdateStatus();
+        } else {
+            hwif.ChannelNumber = 0;
+            hwif.SetBoundChannel(nullptr);
+            ReferenceControl->Disable();
+        }
+    } else {
+        hwif.SetBoundChannel(nullptr);
+    }
+    const bool bound = hwif.IsBound();
+    if (bound)
+        NotifyHostBinding(this, 1);
+    if (hwif.ChannelType != 0) {
+        if (bound)
+            ReferenceControl->Enable();
+        else
+            ReferenceControl->Disable();
+    }
+}
+
+void TKroComponent::SetHardwareNumber(uint8_t number)
+{
+    DetachHardware();
+    HardwareInterface->ChannelNumber = number;
+    AttachHardware();
+    ElementFlags |= ElementSettingsChanged;
+}
+
+const char* TKroComponent::GetDisplayText() { return GetBoundChannel() ? DisplayText : nullptr; }
+int TKroComponent::IsLoggable() { return GetBoundChannel() != nullptr; }
+
+void TKroComponent::WriteReport(HKroStream* stream)
+{
+    if (!ReportHeaderOff)
+        TKroElement::WriteReport(stream);
+    HKroHardware* channel = GetBoundChannel();
+    WriteReportLine(stream, "Hardware", channel ? channel->GetName() : "---");
+}
+
+// Without a screen the display counts as drawing directly.
+int TKroComponent::TakeRedrawRequest()
+{
+    if (!GetBoundChannel())
+        return 0;
+    const bool requested = HasState(VsExposed) && (State & (VsRedraw | VsRedrawQueued));
+    if (!requested && !(ElementFlags & ElementStateChanged))
+        return 0;
+    const bool direct = !Registry.RegScreen || Registry.RegScreen->DirectDrawing;
+    ClearState(direct ? VsRedraw : VsRedrawQueued);
+    return 1;
+}
+
+const char* TKroComponent::GetStateText()
+{
+    HKroHardware* channel = GetBoundChannel();
+    if (!channel)
+        return "r";
+    if (!Section)
+        return "l";
+    const bool on = channel->GetState() != 0;
+    return SectionLine(Section, on == bool(IsInverted()) ? 1 : 2);
+}
+
+void TKroComponent::DetachHardware()
+{
+    HKroHardware* channel = GetBoundChannel();
+    if (channel)
+        NotifyHostBinding(this, 0);
+    if (HardwareInterface->ChannelType == 0)
+        return;
+    if (channel)
+        channel->ReleaseUser();
+    HardwareInterface->SetBoundChannel(nullptr);
+    ReferenceControl->Disable();
+}
+
 int TKroComponent::IsInverted() { return (Configuration & ComponentInverted) != 0; }
-void TKroComponent::SetInverted(int) {}
+
+void TKroComponent::SetInverted(int flag)
+{
+    const uint8_t old = Configuration;
+    if (flag)
+        Configuration |= ComponentInverted;
+    else
+        Configuration &= uint8_t(~ComponentInverted);
+    if (Configuration != old)
+        ElementFlags |= ElementSettingsChanged;
+}
+
 void TKroComponent::UpdateRunState() {}
-void TKroComponent::OutputOn() {}
-void TKroComponent::OutputOff() {}
+
+void TKroComponent::OutputOn()
+{
+    if (HKroHardware* channel = GetBoundChannel())
+        channel->On();
+    ElementFlags |= ElementOutputOn;
+}
+
+void TKroComponent::OutputOff()
+{
+    if (HKroHardware* channel = GetBoundChannel())
+        channel->Off();
+    ElementFlags &= ~uint32_t(ElementOutputOn);
+}
+
 void TKroComponent::RefreshOutput() {}
-void TKroComponent::MarkFromList(TKroControl*, uint32_t) {}
-HKroHardware* TKroComponent::GetBoundChannel() const { return nullptr; }
+
+void TKroComponent::MarkFromList(TKroControl* control, uint32_t mask)
+{
+    ElementFlags &= ~uint32_t(ElementMarked);
+    if (!control)
+        return;
+    for (TKroObject* item = control->DemandList.First; item; item = item->Link) {
+        if (static_cast<TKroActivatorItem*>(item)->GetData() & mask) {
+            ElementFlags |= ElementMarked;
+            return;
+        }
+    }
+}
+
+HKroHardware* TKroComponent::GetBoundChannel() const { return HardwareInterface->GetBoundChannel(); }

@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "SwitchKinds.h"
 #include "core/TKroXML_Group.h"
 #include "process/TKroElement.h"
 #include "process/TKroSystemManager.h"
@@ -10,7 +11,19 @@
 namespace {
 
 // The kinds of this device, one row per element class.
-constexpr std::array<TKroElementKind, 0> BuiltInKinds {};
+constexpr std::array BuiltInKinds {
+    TKroElementKind { 59, SwitchKinds::CreateStatus, nullptr, SwitchKinds::FixStatus, false },
+    TKroElementKind { 60, SwitchKinds::Create1000, nullptr, SwitchKinds::FixLatching4s, false },
+    TKroElementKind { 61, SwitchKinds::CreateLowPressure, nullptr, nullptr, false },
+    TKroElementKind { 62, SwitchKinds::Create1003, nullptr, SwitchKinds::FixLatching1s, false },
+    TKroElementKind { 63, SwitchKinds::Create1005, nullptr, SwitchKinds::FixLatching4s, false },
+    TKroElementKind { 64, SwitchKinds::CreateConcentrate, nullptr, nullptr, false },
+    TKroElementKind { 65, SwitchKinds::CreateAlarmReset, nullptr, nullptr, false },
+    TKroElementKind { 69, SwitchKinds::Create1008, nullptr, SwitchKinds::FixRegeneration, false },
+    TKroElementKind { 77, SwitchKinds::Create1009, nullptr, SwitchKinds::FixLatching1s, false },
+    TKroElementKind { 78, SwitchKinds::Create1010, nullptr, SwitchKinds::FixLatching1s, false },
+    TKroElementKind { 79, SwitchKinds::Create1011, nullptr, SwitchKinds::FixLatching1s, false },
+};
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()
 {

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,8 +67,13 @@ int Count(TKroGroup& list)
 
 TEST(ElementFactory, KindsWithoutAClassCreateNothing)
 {
-    for (uint32_t eid = 0; eid < 200; ++eid)
-        EXPECT_EQ(TKroRoElementList::FindKind(eid), nullptr) << eid;
+    const std::pair<uint32_t, uint32_t> withoutClass[] = { { 0, 0 }, { 6, 6 }, { 8, 12 }, { 14, 14 }, { 17, 19 },
+        { 24, 24 }, { 26, 29 }, { 36, 39 }, { 44, 49 }, { 51, 58 }, { 66, 67 }, { 76, 76 }, { 82, 82 },
+        { 85, 89 }, { 100, 110 }, { 112, 199 } };
+    for (const auto& [first, last] : withoutClass) {
+        for (uint32_t eid = first; eid <= last; ++eid)
+            EXPECT_EQ(TKroRoElementList::FindKind(eid), nullptr) << eid;
+    }
     EXPECT_EQ(TKroRoElementList::SetKind(ElementKindCount, &SwitchRow), nullptr);
     EXPECT_EQ(TKroRoElementList::FindKind(ElementKindCount), nullptr) << "no kind beyond the table";
 }
