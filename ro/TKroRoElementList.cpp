@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "AlarmDisplayKinds.h"
 #include "SwitchKinds.h"
 #include "core/TKroXML_Group.h"
 #include "process/TKroElement.h"
@@ -23,6 +24,11 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 77, SwitchKinds::Create1009, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 78, SwitchKinds::Create1010, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 79, SwitchKinds::Create1011, nullptr, SwitchKinds::FixLatching1s, false },
+    // Alarm outputs and the display element
+    TKroElementKind { 5, AlarmDisplayKinds::CreateAlarmRelay, nullptr, nullptr, false },
+    TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
+    TKroElementKind { 13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay,
+        false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()

@@ -20,6 +20,7 @@
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "logging/TKroAlarmLCD.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
@@ -204,11 +205,15 @@ void InitialiseSettings()
     Registry.RegProgramFile->Initialise();
 }
 
-// Step 19. The network layer takes the internet password from its own copy.
+// Step 19. The network layer takes the internet password from its own copy;
+// the alarm list starts with the message of its first item, stamped with the
+// time the device went off.
 void InitialiseSettingsUsers()
 {
     std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
         sizeof Registry.RegInternetPassword - 1);
+    if (auto* alarmList = dynamic_cast<TKroAlarmLCD*>(Registry.RegAlarmLcd))
+        alarmList->AddStartupMessage();
 }
 
 // Step 20.
