@@ -62,14 +62,19 @@ void TKroAlarm::Initialise()
         item->WidgetNumber = number++;
 }
 
-// OutputOff switches the bound channel off.
+// The items are evaluated with the request at once: an alarm that has gone
+// is cleared now, so that the request cannot silence it when it comes again
+// before the next pass in which a monitor changes. OutputOff switches the
+// bound channel off.
 void TKroAlarm::Reset(TKroEvent& event)
 {
     if (!IsOutputOn())
         return;
     event.AlarmWord |= AlarmResetDone;
-    for (TKroAlarmItem* item = ItemList->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item))
+    for (TKroAlarmItem* item = ItemList->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item)) {
         item->RequestReset();
+        item->Evaluate();
+    }
     ElementFlags &= ~AlarmOutputOn;
     OutputOff();
 }

@@ -26,8 +26,8 @@ public:
     // The component's, then the items' widget numbers: "wnp" + 2 for the
     // first, one more for each following.
     void Initialise() override;
-    // While the output is on: AlarmResetDone, a reset request on every item,
-    // the output off.
+    // While the output is on: AlarmResetDone, a reset request on every item
+    // (evaluated at once), the output off.
     void Reset(TKroEvent& event) override;
 
     TKroAlarmItemList* GetItemList() const { return ItemList; }
