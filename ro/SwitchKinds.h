@@ -21,8 +21,8 @@ TKroElement* CreateLowPressure(TKroRoElementList& list);
 TKroElement* CreateConcentrate(TKroRoElementList& list);
 TKroElement* CreateAlarmReset(TKroRoElementList& list);
 
-// The status switch is listed nowhere by its reference and its monitor is
-// no alarm item; latching, 1 s on and off.
+// The status switch is listed nowhere by its reference, its monitor loses
+// the capability flags of the factory's mask; latching, 1 s on and off.
 void FixStatus(TKroElement& element, TKroRoElementList& list);
 // Latching with a delay of 4 s (60, 63) or 1 s (62, 77, 78, 79).
 void FixLatching4s(TKroElement& element, TKroRoElementList& list);
