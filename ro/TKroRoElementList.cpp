@@ -3,7 +3,11 @@
 #include "AlarmDisplayKinds.h"
 #include "SwitchKinds.h"
 #include "core/TKroXML_Group.h"
+#include "hardware/HardwareAccess.h"
+#include "process/TKroBattery.h"
+#include "process/TKroDetector.h"
 #include "process/TKroElement.h"
+#include "process/TKroMonitor.h"
 #include "process/TKroSystemManager.h"
 
 #include <array>
@@ -13,6 +17,22 @@ namespace {
 
 // The kinds of this device, one row per element class.
 constexpr std::array BuiltInKinds {
+    // Detectors and the battery
+    TKroElementKind { 1, [](TKroRoElementList&) -> TKroElement* { return new TKroPowerDetector; }, nullptr, nullptr,
+        false },
+    TKroElementKind { 2,
+        [](TKroRoElementList&) -> TKroElement* { return new TKroBattery(HasFeature(FeatureBattery) != 0); },
+        &ObjectRegistry::RegBattery,
+        [](TKroElement& element, TKroRoElementList&) {
+            if (!HasFeature(Feature1))
+                static_cast<TKroBattery&>(element).GetMonitor()->SwitchOff();
+        },
+        false },
+    TKroElementKind { 3, [](TKroRoElementList&) -> TKroElement* { return new TKroFileMonitor; },
+        &ObjectRegistry::RegFileMonitor, nullptr, false },
+    TKroElementKind { 4, [](TKroRoElementList&) -> TKroElement* { return new TKroClockDetector; }, nullptr, nullptr,
+        false },
+    // Switches
     TKroElementKind { 59, SwitchKinds::CreateStatus, nullptr, SwitchKinds::FixStatus, false },
     TKroElementKind { 60, SwitchKinds::Create1000, nullptr, SwitchKinds::FixLatching4s, false },
     TKroElementKind { 61, SwitchKinds::CreateLowPressure, nullptr, nullptr, false },

@@ -21,6 +21,7 @@
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 #include "logging/TKroAlarmLCD.h"
+#include "process/TKroDetector.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoElementList.h"
 #include "service/DAlias.h"
@@ -205,11 +206,14 @@ void InitialiseSettings()
     Registry.RegProgramFile->Initialise();
 }
 
-// Step 19. The network layer takes the internet password from its own copy;
-// the alarm list starts with the message of its first item, stamped with the
-// time the device went off.
+// Step 19. The file monitor reports the failed files of this start; the
+// network layer takes the internet password from its own copy; the alarm
+// list starts with the message of its first item, stamped with the time
+// the device went off.
 void InitialiseSettingsUsers()
 {
+    if (auto* fileMonitor = dynamic_cast<TKroFileMonitor*>(Registry.RegFileMonitor))
+        fileMonitor->SetError(StartFlags);
     std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
         sizeof Registry.RegInternetPassword - 1);
     if (auto* alarmList = dynamic_cast<TKroAlarmLCD*>(Registry.RegAlarmLcd))

@@ -5,6 +5,7 @@
 #include "gui/TKroFileBmp.h"
 #include "gui/TKroWindow.h"
 #include "hardware/HardwareAccess.h"
+#include "process/TKroControl.h"
 #include "process/TKroElement.h"
 #include "process/TKroElementList.h"
 #include "shell/ReleaseDevice.h"
@@ -60,6 +61,20 @@ TKroElement* ElementNumbered(uint32_t number)
             return element;
     }
     return nullptr;
+}
+
+// The element's owned control at the 1-based position; none beyond them.
+TKroControl* OwnedControl(TKroElement* element, uint32_t position)
+{
+    if (!element)
+        return nullptr;
+    int count = 0;
+    TKroControl* control = element->GetOwnedControls(count);
+    if (position > uint32_t(count))
+        return nullptr;
+    for (uint32_t i = 1; control && i < position; ++i)
+        control = static_cast<TKroControl*>(control->Link);
+    return control;
 }
 
 std::string Hex2(uint8_t value)
@@ -256,6 +271,25 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
             char text[StatusTextSize];
             element->CopyValueText(text, sizeof text);
             output << ' ' << text;
+        } else {
+            output << " -";
+        }
+        output << '\n';
+        return {};
+    }
+    if (what == "monitor") {
+        uint32_t number = 0;
+        uint32_t position = 1;
+        if (arguments < 1 || arguments > 2 || !ParseNumber(words[2], number)
+            || number >= uint32_t(TKroElementList::NumberCount)
+            || (arguments == 2 && (!ParseNumber(words[3], position) || position == 0)))
+            return "print monitor wants an element number N from 0 to 149 and a position K from 1";
+        EnsureStarted();
+        output << "monitor " << number << ' ' << position;
+        if (TKroControl* control = OwnedControl(ElementNumbered(number), position)) {
+            const char* text = control->GetMessageText();
+            output << ' ' << (control->IsArmed() ? 1 : 0) << ' ' << (control->IsActive() ? 1 : 0) << ' '
+                   << (text ? text : "");
         } else {
             output << " -";
         }

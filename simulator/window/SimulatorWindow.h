@@ -1,6 +1,7 @@
 #pragma once
 
-#include "HostWidgetBinding.h"
+#include "simulator/HostWidgetBinding.h"
+#include "simulator/HostWidgetBridge.h"
 #include "WindowHost.h"
 #include "hardware/HardwareAccess.h"
 
@@ -79,6 +80,9 @@ private:
     WindowHost Host;
     DeviceCanvas* Display;
     std::unique_ptr<SimulatorControls> Widgets;
+    // Registered while the window lives: the components bind during the
+    // start-up and release their channels when the device is released.
+    HostWidgetBridge Bridge { *this };
     QTimer* Timer1;
     bool StartAttempted = false;
     bool Refused = false;

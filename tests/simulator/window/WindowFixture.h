@@ -6,6 +6,7 @@
 #include "hardware/HardwareAccess.h"
 #include "shell/TKroApplication.h"
 #include "simulator/HostClock.h"
+#include "simulator/HostRegisters.h"
 #include "simulator/window/SimulatorControls.h"
 #include "simulator/window/SimulatorWindow.h"
 #include "support/TestDataRoot.h"
@@ -29,6 +30,9 @@ protected:
         options.FlashDriveSeed = RO_FLASHDRIVE_SEED;
         options.ModelCode = model;
         options.OwnTimer = false;
+        // The start-up never sets the clock's second; a test starts it from
+        // 0 as a new process does, whatever an earlier test left there.
+        HostClockRegisters()[5] = 0;
         Window = std::make_unique<SimulatorWindow>(Clock, options);
         Window->show();
     }
