@@ -218,4 +218,15 @@ TEST_F(AlarmListTest, WithoutAutoResetTheListKeepsTheAlarmUntilItIsReset)
     EXPECT_EQ(item->ItemFlags, 0x5u);
 }
 
+// With the power detector first, the list starts with the power failure,
+// stamped when the device went off; it goes once the detector has seen the
+// power back.
+TEST_F(AlarmListTest, ThePowerFailureIsTheStartUpMessageAndGoesWhenThePowerIsBack)
+{
+    Start("<element>\n<ttl>PF</ttl>\n<eid>1</eid>\n<rf>7</rf>\n</element>\n" + AlarmElements());
+    EXPECT_EQ(Messages(), std::vector<std::string> { "Power failure|02-11-2009 12:00|*** ***" });
+    Ticks(2);
+    EXPECT_EQ(Messages(), std::vector<std::string> { "Power failure|02-11-2009 12:00|04-03-2026 10:20" });
+}
+
 } // namespace
