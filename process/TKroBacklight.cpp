@@ -19,6 +19,10 @@ constexpr size_t IntervalLine = 11;
 // no "time" overflows.
 int64_t DimmingSeconds(int32_t minutes) { return int64_t(minutes) * 60; }
 
+// The component binds only to channels of the back-light type, which are
+// back-lights.
+HKroBacklight* AsBacklight(HKroHardware* channel) { return static_cast<HKroBacklight*>(channel); }
+
 } // namespace
 
 TKroBacklight::TKroBacklight()
@@ -80,12 +84,12 @@ void TKroBacklight::Touch(TKroEvent& event)
 
 void TKroBacklight::SetLevel(int32_t percent)
 {
-    if (auto* channel = static_cast<HKroBacklight*>(GetBoundChannel()))
+    if (HKroBacklight* channel = AsBacklight(GetBoundChannel()))
         channel->SetLevel(percent);
 }
 
 void TKroBacklight::WriteLevel(int32_t percent)
 {
-    if (auto* channel = static_cast<HKroBacklight*>(GetBoundChannel()))
+    if (HKroBacklight* channel = AsBacklight(GetBoundChannel()))
         channel->WriteLevel(percent);
 }

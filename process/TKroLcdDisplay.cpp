@@ -34,19 +34,19 @@ TKroRoLcdDisplay::TKroRoLcdDisplay()
     Append(static_cast<TKroStreamable*>(Backlight));
 }
 
-// The back-light is deleted with the child views, so the settings record
-// must not delete it as well.
-TKroRoLcdDisplay::~TKroRoLcdDisplay()
+// The settings record deletes the back-light; the view group must not.
+TKroRoLcdDisplay::~TKroRoLcdDisplay() { ReleaseBacklightView(); }
+
+void TKroRoLcdDisplay::Clear()
 {
-    TKroObject* record = static_cast<TKroStreamable*>(Backlight);
-    TKroObject* predecessor = nullptr;
-    for (TKroObject* item = TKroStreamable::First; item; item = item->Link) {
-        if (item == record) {
-            Unlink(item, predecessor);
-            break;
-        }
-        predecessor = item;
-    }
+    ReleaseBacklightView();
+    TKroLcdDisplay::Clear();
+}
+
+void TKroRoLcdDisplay::ReleaseBacklightView()
+{
+    if (Contains(Backlight))
+        Remove(Backlight);
 }
 
 void TKroRoLcdDisplay::HandleEvent(TKroEvent& event) { Backlight->HandleEvent(event); }

@@ -21,12 +21,15 @@ public:
 };
 
 // The RO device's display element with its back-light, a child view whose
-// settings are the record "sub" inside the element's group.
+// settings are the record "sub" inside the element's group. The back-light
+// lives as long as the element: it is owned by the settings record.
 class TKroRoLcdDisplay : public TKroLcdDisplay {
 public:
     TKroRoLcdDisplay();
     ~TKroRoLcdDisplay() override;
 
+    // Frees the child views but the back-light, which stops being one.
+    void Clear() override;
     // The back-light takes the event.
     void HandleEvent(TKroEvent& event) override;
     // The element, then the back-light with the RO unit of the registry.
@@ -39,6 +42,7 @@ public:
     TKroRoBacklight* GetBacklight() const { return Backlight; }
 
 private:
-    // Owned as a child view.
+    void ReleaseBacklightView();
+
     TKroRoBacklight* Backlight;
 };

@@ -47,8 +47,8 @@ constexpr std::array BuiltInKinds {
     // Alarm outputs and the display element
     TKroElementKind { 5, AlarmDisplayKinds::CreateAlarmRelay, nullptr, nullptr, false },
     TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
-    TKroElementKind { 13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay,
-        false },
+    TKroElementKind {
+        13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay, false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()

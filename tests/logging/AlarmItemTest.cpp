@@ -234,7 +234,8 @@ TEST_F(AlarmListBuildTest, EveryMonitorBecomesAnItemNumberedFromTheProgramDialog
     };
     for (const Expect& e : outputs) {
         std::vector<TKroAlarmItem*> items;
-        for (TKroAlarmItem* item = e.Output->GetItemList()->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item))
+        TKroAlarmItemList* list = e.Output->GetItemList();
+        for (TKroAlarmItem* item = list->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item))
             items.push_back(item);
         ASSERT_EQ(items.size(), 3u);
         const TKroControl* controls[] = { &Pressure, &Level, &File };

@@ -283,6 +283,13 @@ TEST_F(DisplayElementTest, TheDisplayElementCarriesItsBacklightInItsGroup)
     touch.What = EvTouch;
     plain.TakeTouch(touch);
     EXPECT_EQ(touch.What, uint32_t(EvTouch)) << "a display without back-light takes no touch";
+
+    // The element list clears every element before deleting it: the
+    // back-light stays with the element's settings.
+    display.Clear();
+    EXPECT_EQ(display.First, nullptr);
+    EXPECT_EQ(display.GetBacklight(), light);
+    EXPECT_NE(SavedText(display).find("<sub>\n"), std::string::npos);
 }
 
 // A view on the desktop that writes down every touch reaching it.
