@@ -1,6 +1,8 @@
 #include "TKroRoElementList.h"
 
 #include "AlarmDisplayKinds.h"
+#include "MeasurementKinds.h"
+#include "OutputKinds.h"
 #include "SwitchKinds.h"
 #include "core/TKroXML_Group.h"
 #include "hardware/HardwareAccess.h"
@@ -32,6 +34,18 @@ constexpr std::array BuiltInKinds {
         &ObjectRegistry::RegFileMonitor, nullptr, false },
     TKroElementKind { 4, [](TKroRoElementList&) -> TKroElement* { return new TKroClockDetector; }, nullptr, nullptr,
         false },
+    // Relay outputs, soft starters, timed outputs and dosing
+    TKroElementKind { 30, OutputKinds::CreateRelay2103, nullptr, nullptr, false },
+    TKroElementKind { 31, OutputKinds::CreateRelay2100, nullptr, nullptr, false },
+    TKroElementKind { 32, OutputKinds::CreateRelay2101, nullptr, nullptr, false },
+    TKroElementKind { 33, OutputKinds::CreatePermeateValve, nullptr, nullptr, false },
+    TKroElementKind { 34, OutputKinds::CreatePermeateValveInverted, nullptr, nullptr, false },
+    TKroElementKind { 35, OutputKinds::CreatePermeateValveInverted, nullptr, nullptr, false },
+    TKroElementKind { 40, OutputKinds::CreateSoftStarter2113, nullptr, nullptr, false },
+    TKroElementKind { 41, OutputKinds::CreateSoftStarter2110, nullptr, nullptr, false },
+    TKroElementKind { 42, OutputKinds::CreateDosingPump, nullptr, nullptr, false },
+    TKroElementKind { 43, OutputKinds::CreateSoftStarter2112, nullptr, nullptr, false },
+    TKroElementKind { 50, OutputKinds::CreateAdditionalProgram, nullptr, nullptr, false },
     // Switches
     TKroElementKind { 59, SwitchKinds::CreateStatus, nullptr, SwitchKinds::FixStatus, false },
     TKroElementKind { 60, SwitchKinds::Create1000, nullptr, SwitchKinds::FixLatching4s, false },
@@ -44,6 +58,26 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 77, SwitchKinds::Create1009, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 78, SwitchKinds::Create1010, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 79, SwitchKinds::Create1011, nullptr, SwitchKinds::FixLatching1s, false },
+    // Measurements, current output and recorder
+    TKroElementKind { 20, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 21, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 22, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 23, MeasurementKinds::CreateCmRelative, nullptr, nullptr, false },
+    TKroElementKind { 25, MeasurementKinds::CreateTemperature, nullptr, nullptr, false },
+    TKroElementKind { 80, MeasurementKinds::CreateRecorder, nullptr, MeasurementKinds::FixRecorder, false },
+    TKroElementKind { 83, MeasurementKinds::CreateCurrentOutput, nullptr, nullptr, false },
+    TKroElementKind { 90, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 91, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 92, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 93, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 94, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 95, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 96, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 97, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 98, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 99, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 111, MeasurementKinds::CreateCurrentMeasurement, nullptr,
+        MeasurementKinds::FixCurrentMeasurement, false },
     // Alarm outputs and the display element
     TKroElementKind { 5, AlarmDisplayKinds::CreateAlarmRelay, nullptr, nullptr, false },
     TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
