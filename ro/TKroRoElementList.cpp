@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "AlarmDisplayKinds.h"
 #include "MeasurementKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
@@ -85,6 +86,11 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 68, TankKinds::CreateStorage, nullptr, nullptr, false },
     TKroElementKind { 81, TankKinds::CreateDosing, nullptr, nullptr, false },
     TKroElementKind { 84, TankKinds::CreateStorage, nullptr, nullptr, false },
+    // Alarm outputs and the display element
+    TKroElementKind { 5, AlarmDisplayKinds::CreateAlarmRelay, nullptr, nullptr, false },
+    TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
+    TKroElementKind {
+        13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay, false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()

@@ -20,6 +20,7 @@
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "logging/TKroAlarmLCD.h"
 #include "process/TKroDetector.h"
 #include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
@@ -218,7 +219,9 @@ void InitialiseSettings()
 
 // Step 19. The file monitor reports the failed files of this start; the
 // network layer takes the internet password from its own copy; the
-// installation switches its maintenance monitoring on or off as stored.
+// installation switches its maintenance monitoring on or off as stored;
+// the alarm list starts with the message of its first item, stamped with
+// the time the device went off.
 void InitialiseSettingsUsers()
 {
     if (auto* fileMonitor = dynamic_cast<TKroFileMonitor*>(Registry.RegFileMonitor))
@@ -227,6 +230,8 @@ void InitialiseSettingsUsers()
         sizeof Registry.RegInternetPassword - 1);
     if (TKroInstallation* installation = Registry.RegSystemManager->GetInstallation())
         installation->ApplyMaintenanceSetting();
+    if (auto* alarmList = dynamic_cast<TKroAlarmLCD*>(Registry.RegAlarmLcd))
+        alarmList->AddStartupMessage();
 }
 
 // Step 20. One full flow update follows the binding, so that the first
