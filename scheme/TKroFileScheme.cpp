@@ -98,10 +98,10 @@ void TKroFileScheme::CreateItem(TKroXML_Group* group)
         Scheme->Insert(new TKroSchemePassive(group, nullptr));
         break;
     case 20:
-        Scheme->Insert(new TKroSchemeActuator(group, ValveImages));
+        Scheme->Insert(new TKroSchemeActuator(group, ValveImages, ActuatorShows::RelayOutput));
         break;
     case 21:
-        Scheme->Insert(new TKroSchemeActuator(group, PumpImages));
+        Scheme->Insert(new TKroSchemeActuator(group, PumpImages, ActuatorShows::RelayOutput));
         break;
     case 22:
     case 28:
@@ -114,10 +114,10 @@ void TKroFileScheme::CreateItem(TKroXML_Group* group)
         Scheme->Insert(new TKroSchemeSwitch(group, SwitchImages));
         break;
     case 25:
-        Scheme->Insert(new TKroSchemeActuator(group, LampImages));
+        Scheme->Insert(new TKroSchemeActuator(group, LampImages, ActuatorShows::Signal));
         break;
     case 26:
-        Scheme->Insert(new TKroSchemeActuator(group, ContactImages));
+        Scheme->Insert(new TKroSchemeActuator(group, ContactImages, ActuatorShows::Signal));
         break;
     case 27:
         Scheme->Insert(new TKroSchemeValve3Way(group, Valve3WayImages));

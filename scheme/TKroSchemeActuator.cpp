@@ -3,6 +3,7 @@
 #include "core/ObjectRegistry.h"
 #include "gui/Colours.h"
 #include "gui/TKroScreen.h"
+#include "logging/TKroAlarm.h"
 #include "process/TKroCompRelay.h"
 
 #include <cstdio>
@@ -14,12 +15,18 @@ constexpr const char* UnitSign = "\xFA";
 
 } // namespace
 
-TKroSchemeActuator::TKroSchemeActuator(TKroXML_Group* group, const int* images)
+TKroSchemeActuator::TKroSchemeActuator(TKroXML_Group* group, const int* images, ActuatorShows shows)
     : TKroSchemeComponent(group, images)
+    , Shows(shows)
 {
 }
 
-TKroComponent* TKroSchemeActuator::Accept(TKroElement* element) { return dynamic_cast<TKroCompRelay*>(element); }
+TKroComponent* TKroSchemeActuator::Accept(TKroElement* element)
+{
+    if (auto* relay = dynamic_cast<TKroCompRelay*>(element))
+        return relay;
+    return Shows == ActuatorShows::Signal ? dynamic_cast<TKroAlarmRelay*>(element) : nullptr;
+}
 
 bool TKroSchemeActuator::IsElementOpen() const
 {
@@ -136,7 +143,7 @@ void TKroSchemeActuator::Draw()
 }
 
 TKroSchemeValve3Way::TKroSchemeValve3Way(TKroXML_Group* group, const int* images)
-    : TKroSchemeActuator(group, images)
+    : TKroSchemeActuator(group, images, ActuatorShows::RelayOutput)
 {
     Left = X - 8;
     Top = Y - 8;

@@ -2,14 +2,21 @@
 
 #include "TKroSchemeComponent.h"
 
-// A symbol of a relay output: valve, pump, signal lamp or plain contact.
+// The elements an actuator symbol shows: relay outputs (valves and pumps),
+// or signals (lamps and contacts), which may also be the alarm relay.
+enum class ActuatorShows {
+    RelayOutput,
+    Signal,
+};
+
+// A symbol of a switched output: valve, pump, signal lamp or plain contact.
 // Its image shows the element's state (error, delay, on by the flow it
 // carries, off), with a box of the element's short name and, when the
 // element has one, its display text. Flow passes it towards neighbour 1
 // while the element is on, or is not bound to hardware.
 class TKroSchemeActuator : public TKroSchemeComponent {
 public:
-    TKroSchemeActuator(TKroXML_Group* group, const int* images);
+    TKroSchemeActuator(TKroXML_Group* group, const int* images, ActuatorShows shows);
 
     void Draw() override;
     TKroComponent* Accept(TKroElement* element) override;
@@ -23,6 +30,7 @@ public:
     uint32_t LastFlow = NoFlowDrawn;
     // 2 until the first question, then 1 while open and 0 while closed.
     int ChangeFlag = 2;
+    ActuatorShows Shows;
 
 protected:
     // Open: on, or not bound to hardware.

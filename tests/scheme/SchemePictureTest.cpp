@@ -2,6 +2,7 @@
 
 #include "core/TKroEvent.h"
 #include "gui/TKroFileBmp.h"
+#include "logging/TKroAlarm.h"
 #include "process/TKroMeasurement.h"
 #include "process/TKroSwitch.h"
 
@@ -82,8 +83,11 @@ TEST_F(SchemePictureTest, Alarm)
     Ticks(120);
     ASSERT_STREQ(lowPressure->GetMonitor()->GetStatusText(), "3");
     ASSERT_EQ(conductivity->GetStatusChar(), '3');
-    Output("AL", true);
-    Ticks(2);
+    // The alarm relay as its alarm items switch it on.
+    TKroComponent* alarm = Element("AL");
+    ASSERT_NE(alarm, nullptr);
+    alarm->ElementFlags |= AlarmOutputOn;
+    alarm->OutputOn();
     DrawScheme();
     ExpectGoldenPicture(Golden("alarm.bmp"), 800, 480);
 }

@@ -2,6 +2,7 @@
 
 #include "core/TKroEvent.h"
 #include "gui/TKroBitMap.h"
+#include "logging/TKroAlarm.h"
 #include "process/TKroFlow.h"
 #include "process/TKroSwitch.h"
 #include "scheme/TKroSchemeActuator.h"
@@ -267,13 +268,24 @@ TEST_F(SchemeSymbolTest, ASymbolBindsOnlyAnElementOfTheClassItDrawsWithItsAlias)
     AddRelay("PU", 1);
     TKroCompRelay* later = AddRelay("PU", 2);
     AddRelay("", 3);
+    auto* alarm = Add(new TKroAlarmRelay,
+        Key("als", "AL") + Key("na", "AL") + "<hwif>\n" + Key("hwn", 4) + Key("hwt", 1) + "</hwif>\n");
+    TKroCompRelay* horn = AddRelay("HO", 1);
     Build(SchemeItem(21, 1, {}, Key("als", "PU")) + SchemeItem(24, 2, {}, Key("als", "PU")) + SchemeItem(20, 3)
-        + SchemeItem(24, 4));
+        + SchemeItem(24, 4) + SchemeItem(20, 5, {}, Key("als", "AL")) + SchemeItem(25, 6, {}, Key("als", "AL"))
+        + SchemeItem(26, 7, {}, Key("als", "AL")) + SchemeItem(25, 8, {}, Key("als", "HO"))
+        + SchemeItem(27, 9, {}, Key("als", "AL")));
     Bind();
-    EXPECT_EQ(static_cast<TKroSchemeComponent*>(Item(1))->Element, later) << "a later match replaces an earlier one";
-    EXPECT_EQ(static_cast<TKroSchemeComponent*>(Item(2))->Element, sameAlias);
-    EXPECT_EQ(static_cast<TKroSchemeComponent*>(Item(3))->Element, nullptr) << "an empty alias binds nothing";
-    EXPECT_EQ(static_cast<TKroSchemeComponent*>(Item(4))->Element, nullptr);
+    auto element = [this](uint32_t number) { return static_cast<TKroSchemeComponent*>(Item(number))->Element; };
+    EXPECT_EQ(element(1), later) << "a later match replaces an earlier one";
+    EXPECT_EQ(element(2), sameAlias);
+    EXPECT_EQ(element(3), nullptr) << "an empty alias binds nothing";
+    EXPECT_EQ(element(4), nullptr);
+    EXPECT_EQ(element(5), nullptr) << "a valve shows relay outputs only";
+    EXPECT_EQ(element(6), alarm) << "a lamp shows the alarm relay";
+    EXPECT_EQ(element(7), alarm) << "so does a contact";
+    EXPECT_EQ(element(8), horn) << "and a relay output";
+    EXPECT_EQ(element(9), nullptr);
 }
 
 TEST_F(SchemeSymbolTest, PipesTakeTheColourOfTheirFlow)
