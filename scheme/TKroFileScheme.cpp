@@ -22,16 +22,15 @@ constexpr int None = -1;
 // chemicals flow.
 constexpr int ValveImages[SymbolImageCount] = { ImgValveOpenHor, ImgValveCloseHor, ImgValveError, ImgValveDelay,
     ImgValveOpenHorRW, ImgValveOpenHorAir, ImgValveOpenHorChem };
-constexpr int PumpImages[SymbolImageCount] = { ImgPumpOnHor, ImgPumpOffHor, ImgPumpError, None, ImgPumpOnHorRW,
-    ImgPumpOnHorAir, ImgPumpOnHorChem };
+constexpr int PumpImages[SymbolImageCount]
+    = { ImgPumpOnHor, ImgPumpOffHor, ImgPumpError, None, ImgPumpOnHorRW, ImgPumpOnHorAir, ImgPumpOnHorChem };
 constexpr int SensorImages[SymbolImageCount] = { ImgSensor, None, None, None, None, None, None };
-constexpr int SwitchImages[SymbolImageCount] = { ImgSwitchOn, ImgSwitchOff, ImgSwitchNoCheck, ImgSwitchDel, None,
-    None, None };
+constexpr int SwitchImages[SymbolImageCount]
+    = { ImgSwitchOn, ImgSwitchOff, ImgSwitchNoCheck, ImgSwitchDel, None, None, None };
 constexpr int LampImages[SymbolImageCount] = { ImgAlarmOn, ImgAlarmOff, None, None, None, None, None };
 constexpr int ContactImages[SymbolImageCount] = { ImgSwitchOff, ImgSwitchNoCheck, None, None, None, None, None };
-constexpr int Valve3WayImages[SymbolImageCount] = { Img3WayValveStraight, Img3WayValveDown,
-    Img3WayValveStraightError, Img3WayValveStraightDelay, Img3WayValveStraight, Img3WayValveStraight,
-    Img3WayValveStraight };
+constexpr int Valve3WayImages[SymbolImageCount] = { Img3WayValveStraight, Img3WayValveDown, Img3WayValveStraightError,
+    Img3WayValveStraightDelay, Img3WayValveStraight, Img3WayValveStraight, Img3WayValveStraight };
 constexpr int NoImages[SymbolImageCount] = { None, None, None, None, None, None, None };
 
 } // namespace

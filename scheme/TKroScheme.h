@@ -31,8 +31,5 @@ public:
     TKroSchemeItem* FirstItem() const { return static_cast<TKroSchemeItem*>(First); }
     TKroSchemeItem* LastItem() const { return static_cast<TKroSchemeItem*>(Last); }
     static TKroSchemeItem* NextItem(TKroSchemeItem* item) { return static_cast<TKroSchemeItem*>(item->Next); }
-    static TKroSchemeItem* PreviousItem(TKroSchemeItem* item)
-    {
-        return static_cast<TKroSchemeItem*>(item->Previous);
-    }
+    static TKroSchemeItem* PreviousItem(TKroSchemeItem* item) { return static_cast<TKroSchemeItem*>(item->Previous); }
 };

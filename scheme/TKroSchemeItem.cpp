@@ -122,8 +122,8 @@ void TKroSchemeItem::Disable()
             neighbour->Disable();
 }
 
-void TKroSchemeItem::ValueChanged() {}
-void TKroSchemeItem::BindElement(TKroElement*) {}
+void TKroSchemeItem::ValueChanged() { }
+void TKroSchemeItem::BindElement(TKroElement*) { }
 
 void TKroSchemeItem::ResetFlow(uint32_t caller)
 {
@@ -177,7 +177,7 @@ void TKroSchemeItem::Link(TKroScheme* scheme)
 }
 
 uint32_t TKroSchemeItem::TestFlags(uint32_t mask) { return Flags & mask; }
-void TKroSchemeItem::ApplySuppressor() {}
+void TKroSchemeItem::ApplySuppressor() { }
 
 int TKroSchemeItem::EvaluateOpen(uint32_t caller)
 {
@@ -189,7 +189,8 @@ int TKroSchemeItem::OpenThrough(uint32_t caller)
 {
     if (Flags & ItemAlwaysOpen)
         return 1;
-    if ((Flags & ItemNode) && (Flags & (ItemDecidesVisibility | ItemConducts)) != (ItemDecidesVisibility | ItemConducts))
+    if ((Flags & ItemNode)
+        && (Flags & (ItemDecidesVisibility | ItemConducts)) != (ItemDecidesVisibility | ItemConducts))
         return 0;
     if (!HasNeighbours())
         return 0;
@@ -213,7 +214,7 @@ int TKroSchemeItem::OpenThrough(uint32_t caller)
     return open;
 }
 
-void TKroSchemeItem::UpdateModule() {}
+void TKroSchemeItem::UpdateModule() { }
 int TKroSchemeItem::HasChanged() { return 0; }
 
 bool TKroSchemeItem::HasNeighbours() const

@@ -35,10 +35,7 @@ TKroSchemeMeasurement::TKroSchemeMeasurement(TKroXML_Group* group, const int* im
 {
 }
 
-TKroComponent* TKroSchemeMeasurement::Accept(TKroElement* element)
-{
-    return dynamic_cast<TKroMeasurement*>(element);
-}
+TKroComponent* TKroSchemeMeasurement::Accept(TKroElement* element) { return dynamic_cast<TKroMeasurement*>(element); }
 
 void TKroSchemeMeasurement::Draw()
 {

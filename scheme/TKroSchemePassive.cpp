@@ -24,8 +24,8 @@ void TKroSchemePassive::Draw()
         return;
     if (TKroScreen* screen = Registry.RegScreen) {
         if (Image)
-            screen->DrawBitmap(X - Image->WidthWords(Orientation) * 4 / 2, Y - Image->Height(Orientation) / 2, Image,
-                Orientation);
+            screen->DrawBitmap(
+                X - Image->WidthWords(Orientation) * 4 / 2, Y - Image->Height(Orientation) / 2, Image, Orientation);
         else
             screen->FrameRect(X, Y, X + Width - 1, Y + Height - 1, ColBlack);
     }

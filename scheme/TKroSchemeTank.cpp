@@ -41,15 +41,9 @@ TKroSchemeTank::TKroSchemeTank(TKroXML_Group* group, const int* images)
 
 TKroComponent* TKroSchemeTank::Accept(TKroElement* element) { return dynamic_cast<TKroTank*>(element); }
 
-int TKroSchemeTank::Level() const
-{
-    return std::clamp(Element->GetHardwareInterface()->LevelPercent(), 0, 100);
-}
+int TKroSchemeTank::Level() const { return std::clamp(Element->GetHardwareInterface()->LevelPercent(), 0, 100); }
 
-bool TKroSchemeTank::IsEmpty() const
-{
-    return Level() == 0 && static_cast<TKroTank*>(Element)->HasLevelInput2();
-}
+bool TKroSchemeTank::IsEmpty() const { return Level() == 0 && static_cast<TKroTank*>(Element)->HasLevelInput2(); }
 
 uint32_t TKroSchemeTank::TestFlags(uint32_t mask)
 {

@@ -45,7 +45,8 @@ protected:
     static TKroComponent* Element(const char* alias)
     {
         for (TKroView* view = Registry.RegElementList->First; view; view = view->Next)
-            if (auto* component = dynamic_cast<TKroComponent*>(view); component && std::string(component->Alias) == alias)
+            if (auto* component = dynamic_cast<TKroComponent*>(view);
+                component && std::string(component->Alias) == alias)
                 return component;
         return nullptr;
     }

@@ -2,8 +2,8 @@
 
 #include "scheme/TKroPipe.h"
 #include "scheme/TKroSchemeActuator.h"
-#include "scheme/TKroSchemePassive.h"
 #include "scheme/TKroSchemeMeasurement.h"
+#include "scheme/TKroSchemePassive.h"
 #include "scheme/TKroSchemeSwitch.h"
 #include "scheme/TKroSchemeTank.h"
 
@@ -159,10 +159,10 @@ TEST_F(SchemeFileTest, TheLastItemOfANumberIsTheNeighbour)
 
 TEST_F(SchemeFileTest, ItemsReadTheirKeys)
 {
-    Build(SchemeItem(1, 7, { 1, 2, 3, 4 }, Key("x", 100) + Key("y", 50) + Key("or", 2) + Key("c", 0x30) + Key("l", 25)
-        + Key("s", 8) + Key("v", 9))
-        + SchemeItem(13, 8, {}, Key("x", 10) + Key("y", 20) + Key("h", 30) + Key("w", 40))
-        + SchemeItem(13, 9) + SchemeItem(20, 10, {}, Key("als", "ABCDEFGHI") + Key("or", 7))
+    Build(SchemeItem(1, 7, { 1, 2, 3, 4 },
+              Key("x", 100) + Key("y", 50) + Key("or", 2) + Key("c", 0x30) + Key("l", 25) + Key("s", 8) + Key("v", 9))
+        + SchemeItem(13, 8, {}, Key("x", 10) + Key("y", 20) + Key("h", 30) + Key("w", 40)) + SchemeItem(13, 9)
+        + SchemeItem(20, 10, {}, Key("als", "ABCDEFGHI") + Key("or", 7))
         + SchemeItem(22, 11, {}, Key("x", 100) + Key("y", 50) + Key("w", 40) + Key("h", 60)) + SchemeItem(28, 12));
     auto* pipe = static_cast<TKroPipe*>(Item(7));
     EXPECT_EQ(pipe->X, 100);

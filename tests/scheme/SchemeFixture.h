@@ -29,11 +29,11 @@
 
 // One "element" group of a scheme file: its type, number, neighbours and
 // further keys (made with Key).
-inline std::string SchemeItem(int type, int number, std::initializer_list<int> neighbours = {},
-    const std::string& keys = "")
+inline std::string SchemeItem(
+    int type, int number, std::initializer_list<int> neighbours = {}, const std::string& keys = "")
 {
-    std::string text = "<element>\n<type>" + std::to_string(type) + "</type>\n<nr>" + std::to_string(number)
-        + "</nr>\n";
+    std::string text
+        = "<element>\n<type>" + std::to_string(type) + "</type>\n<nr>" + std::to_string(number) + "</nr>\n";
     int index = 0;
     for (int neighbour : neighbours) {
         const std::string tag = "o" + std::to_string(++index);
@@ -126,8 +126,7 @@ protected:
     uint32_t Flow(uint32_t number) const { return Item(number)->Flags & ItemFlowMask; }
 
     // Loads the element from its keys, starts it and hands it to the elements.
-    template <typename Kind>
-    Kind* Add(Kind* element, const std::string& keys)
+    template <typename Kind> Kind* Add(Kind* element, const std::string& keys)
     {
         LoadFrom(*element, "<element>\n" + keys + "</element>\n");
         element->Initialise();

@@ -137,8 +137,9 @@ TEST_F(SchemeFlowTest, AnActuatorReportsEachChangeBetweenOpenAndClosedOnce)
 TEST_F(SchemeFlowTest, AThreeWayValveRoutesByItsOutput)
 {
     TKroComponent* valve = AddRelay("PV", 1);
-    Build(SchemeItem(1, 1, { 2 }, Key("c", WaterSource) + Key("l", 20)) + SchemeItem(27, 2, { 3, 4, 1 }, Key("als", "PV"))
-        + SchemeItem(1, 3, { 2 }, Key("l", 20)) + SchemeItem(1, 4, { 2 }, Key("l", 20)));
+    Build(SchemeItem(1, 1, { 2 }, Key("c", WaterSource) + Key("l", 20))
+        + SchemeItem(27, 2, { 3, 4, 1 }, Key("als", "PV")) + SchemeItem(1, 3, { 2 }, Key("l", 20))
+        + SchemeItem(1, 4, { 2 }, Key("l", 20)));
     Bind();
     Scheme->Update();
     EXPECT_EQ(Flow(3), 0u);
@@ -167,7 +168,8 @@ TEST_F(SchemeFlowTest, APipeWhoseSuppressorCarriesFlowShowsNone)
 TEST_F(SchemeFlowTest, APipeStopsConductingWhileItsValveItemConducts)
 {
     TKroComponent* valve = AddRelay("V", 1);
-    Build(SchemeItem(20, 1, {}, Key("als", "V")) + SchemeItem(1, 2, {}, Key("v", 1)) + SchemeItem(1, 3, {}, Key("v", 4)));
+    Build(
+        SchemeItem(20, 1, {}, Key("als", "V")) + SchemeItem(1, 2, {}, Key("v", 1)) + SchemeItem(1, 3, {}, Key("v", 4)));
     Bind();
     EXPECT_FALSE(Item(2)->Flags & ItemConducts) << "the valve symbol conducts while bound to hardware";
     EXPECT_TRUE(Item(3)->Flags & ItemConducts) << "no item 4";

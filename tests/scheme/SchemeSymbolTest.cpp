@@ -83,8 +83,8 @@ TEST_F(SchemeSymbolTest, AValueBoxIsPaleBlueForAValueBeginningWithZeroElsePaleGr
 TEST_F(SchemeSymbolTest, AnActuatorShowsErrorThenDelayThenOnByItsFlowThenOff)
 {
     TKroCompRelay* valve = AddRelay("V", 1);
-    Build(SchemeItem(1, 1, { 2 }, Key("c", RawWaterSource)) + SchemeItem(20, 2, { 3, 1 }, Key("als", "V") + Key("x", 100)
-        + Key("y", 100)) + SchemeItem(1, 3, { 2 }));
+    Build(SchemeItem(1, 1, { 2 }, Key("c", RawWaterSource))
+        + SchemeItem(20, 2, { 3, 1 }, Key("als", "V") + Key("x", 100) + Key("y", 100)) + SchemeItem(1, 3, { 2 }));
     Bind();
     struct Case {
         uint32_t Flags;
@@ -293,7 +293,8 @@ TEST_F(SchemeSymbolTest, PipesTakeTheColourOfTheirFlow)
     Build(SchemeItem(1, 1, { 2 }, Key("c", RawWaterSource) + Key("x", 10) + Key("y", 50) + Key("l", 30))
         + SchemeItem(1, 2, { 1 }, Key("x", 40) + Key("y", 50) + Key("l", 30) + Key("or", 3))
         + SchemeItem(1, 3, {}, Key("c", ItemSourceAir | ItemCarriesAir) + Key("x", 10) + Key("y", 150) + Key("l", 30))
-        + SchemeItem(1, 4, {}, Key("c", ItemSourceChemicals | ItemCarriesChemicals) + Key("x", 10) + Key("y", 200) + Key("l", 30))
+        + SchemeItem(1, 4, {},
+            Key("c", ItemSourceChemicals | ItemCarriesChemicals) + Key("x", 10) + Key("y", 200) + Key("l", 30))
         + SchemeItem(1, 5, {}, Key("x", 10) + Key("y", 250) + Key("l", 30))
         + SchemeItem(5, 6, {}, Key("c", WaterSource) + Key("x", 100) + Key("y", 300))
         + SchemeItem(1, 7, {}, Key("c", WaterSource) + Key("x", 10) + Key("y", 350) + Key("l", 30)));
@@ -317,8 +318,9 @@ TEST_F(SchemeSymbolTest, PipesTakeTheColourOfTheirFlow)
 
 TEST_F(SchemeSymbolTest, PicturesShowTheirImageOrAFrame)
 {
-    Build(SchemeItem(11, 1, {}, Key("x", 100) + Key("y", 100)) + SchemeItem(13, 2, {}, Key("x", 200) + Key("y", 100)
-        + Key("w", 30) + Key("h", 20)) + SchemeItem(10, 3, {}, Key("x", 400) + Key("y", 100)));
+    Build(SchemeItem(11, 1, {}, Key("x", 100) + Key("y", 100))
+        + SchemeItem(13, 2, {}, Key("x", 200) + Key("y", 100) + Key("w", 30) + Key("h", 20))
+        + SchemeItem(10, 3, {}, Key("x", 400) + Key("y", 100)));
     Bind();
     Scheme->Draw();
     TKroBitMap* sewer = SchemeImages[ImgSewer];

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 class SchemeTankTest : public SchemeTest {
@@ -50,8 +49,8 @@ constexpr int32_t Full = 4000;
 // and feeds pipe 3.
 const std::string TankBetweenPipes
     = SchemeItem(1, 1, { 2 }, Key("c", ItemSourceRawWater | ItemCarriesRawWater) + Key("l", 20))
-    + SchemeItem(22, 2, { 3, 1 }, Key("als", "TA") + Key("c", WaterSource) + Key("x", 200) + Key("y", 100)
-        + Key("w", 60) + Key("h", 100))
+    + SchemeItem(22, 2, { 3, 1 },
+        Key("als", "TA") + Key("c", WaterSource) + Key("x", 200) + Key("y", 100) + Key("w", 60) + Key("h", 100))
     + SchemeItem(1, 3, { 2 }, Key("l", 20));
 
 TEST_F(SchemeTankTest, AnEmptyTankIsNoSourceAndPassesNothing)
