@@ -98,7 +98,7 @@ void TKroUFModule::UpdateModule()
         if (!neighbour || neighbour->TestFlags(ItemFlowMask))
             return;
     for (TKroComponent* element : WatchedElements)
-        if (element && ((element->ElementFlags & (ElementOutputOn | 0x1)) || !element->IsLoggable()))
+        if (element && ((element->ElementFlags & SchemeElementOn) || !element->IsLoggable()))
             return;
     Neighbours[1]->PropagateFlow(ItemNumber, ItemCarriesAir);
     Neighbours[2]->PropagateFlow(ItemNumber, ItemCarriesRawWater);

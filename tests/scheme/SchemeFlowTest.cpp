@@ -179,6 +179,45 @@ TEST_F(SchemeFlowTest, APipeStopsConductingWhileItsValveItemConducts)
     EXPECT_TRUE(Item(2)->Flags & ItemConducts);
 }
 
+// The UF module 10 with its pipes 11-14 as neighbours 1-4, and the valves
+// 24 and 45 it watches.
+std::string UfModule(long pipe13Flags, long pipe14Flags)
+{
+    return SchemeItem(12, 10, { 11, 12, 13, 14 }) + SchemeItem(1, 11, { 10 }) + SchemeItem(1, 12, { 10 })
+        + SchemeItem(1, 13, { 10 }, Key("c", pipe13Flags)) + SchemeItem(1, 14, { 10 }, Key("c", pipe14Flags))
+        + SchemeItem(20, 24, {}, Key("als", "UF1")) + SchemeItem(20, 45, {}, Key("als", "UF2"));
+}
+
+TEST_F(SchemeFlowTest, TheUfModuleTurnsRawWaterIntoWaterTowardsItsFirstNeighbour)
+{
+    Build(UfModule(RawWaterSource, 0));
+    Bind();
+    EXPECT_EQ(Flow(12), uint32_t(ItemCarriesRawWater));
+    EXPECT_EQ(Flow(11), uint32_t(ItemCarriesWater));
+
+    Scheme = std::make_unique<TKroScheme>();
+    Build(UfModule(0, RawWaterSource));
+    Bind();
+    EXPECT_EQ(Flow(12), uint32_t(ItemCarriesRawWater));
+    EXPECT_EQ(Flow(13), uint32_t(ItemCarriesRawWater));
+    EXPECT_EQ(Flow(11), 0u) << "nothing towards neighbour 1 from neighbour 4";
+}
+
+TEST_F(SchemeFlowTest, AnIdleUfModuleFillsWithAirAndRawWaterWhileItsValvesAreOff)
+{
+    TKroCompRelay* first = AddRelay("UF1", 1);
+    AddRelay("UF2", 2);
+    Build(UfModule(0, 0));
+    Bind();
+    EXPECT_EQ(Flow(12), uint32_t(ItemCarriesAir));
+    EXPECT_EQ(Flow(13), uint32_t(ItemCarriesRawWater));
+
+    first->OutputOn();
+    Scheme->RecomputeFlow();
+    EXPECT_EQ(Flow(12), 0u);
+    EXPECT_EQ(Flow(13), 0u);
+}
+
 // Pipes 1-2-3 close a loop in both directions; the loop also holds a
 // junction that decides its neighbours' visibility.
 const std::string Loop = SchemeItem(1, 1, { 2, 3 }, Key("c", WaterSource)) + SchemeItem(1, 2, { 3, 1 })
