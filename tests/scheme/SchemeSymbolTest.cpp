@@ -167,6 +167,23 @@ TEST_F(SchemeSymbolTest, AThreeWayValveShowsItsWay)
     EXPECT_EQ(Pixel(313, 100), ColGreen);
 }
 
+// A signal lamp at (600, 100): its image (16 x 16) from (600, 92); the pixel
+// (602, 99) lies inside the lamp.
+TEST_F(SchemeSymbolTest, ASignalLampShowsTheAlarmRelay)
+{
+    auto* alarm = Add(new TKroAlarmRelay,
+        Key("als", "AL") + Key("na", "AL") + "<hwif>\n" + Key("hwn", 4) + Key("hwt", 1) + "</hwif>\n");
+    Build(SchemeItem(25, 1, {}, Key("als", "AL") + Key("x", 600) + Key("y", 100)));
+    Bind();
+    Scheme->Draw();
+    EXPECT_EQ(Pixel(602, 99), ColLightGrey);
+    EXPECT_GT(CountIn(604, 74, 620, 88, ColBlack), 0) << "the name above";
+    alarm->ElementFlags |= AlarmOutputOn;
+    alarm->OutputOn();
+    Redraw(alarm);
+    EXPECT_EQ(Pixel(602, 99), ColRed);
+}
+
 // A switch at (400, 100) in orientation 2: its image (16 x 12) from
 // (392, 94), its name above it, its line down to the pipe; the pixel
 // (395, 97) lies inside its fill.
