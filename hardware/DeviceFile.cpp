@@ -212,6 +212,13 @@ bool DeviceFolderExists(const char* devicePath)
     return DeviceHostPath(devicePath, host) && fs::is_directory(host, error);
 }
 
+bool DeviceFileExists(const char* devicePath)
+{
+    std::string host;
+    std::error_code error;
+    return DeviceHostPath(devicePath, host) && fs::exists(host, error);
+}
+
 int DeviceMakeFolder(const char* devicePath)
 {
     std::string host;

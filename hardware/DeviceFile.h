@@ -23,4 +23,6 @@ int DeviceFileRemove(const char* devicePath);
 // copy of something).
 int DeviceFileRename(const char* fromPath, const char* toPath);
 bool DeviceFolderExists(const char* devicePath);
+// Whether anything (a file or a folder) is at the path.
+bool DeviceFileExists(const char* devicePath);
 int DeviceMakeFolder(const char* devicePath);

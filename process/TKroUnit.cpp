@@ -2,8 +2,11 @@
 
 #include "TKroReference.h"
 #include "TKroRelatedObjectList.h"
+#include "TKroUnitInfo.h"
 #include "TKroUnitProcess.h"
+#include "core/ObjectRegistry.h"
 #include "core/TKroStreamableLeaves.h"
+#include "gui/TKroScreen.h"
 
 #include <cstdio>
 
@@ -69,6 +72,10 @@ TKroUnit::TKroUnit(uint32_t referenceCode, TKroRect bounds)
     Append(new TKroStreamableHexInt("prp", reinterpret_cast<int32_t*>(&Properties)));
     ReferenceControl->SetFlags(UnitReferenceFlag);
     ReferenceControl->ClearFlags(UnitClearedFlags);
+    const int32_t width = BottomRight.x - TopLeft.x;
+    const int32_t height = BottomRight.y - TopLeft.y;
+    InfoPage = std::make_unique<TKroUnitInfo>(
+        TKroRect { TopLeft.x + 1, TopLeft.y + 21, TopLeft.x + width - 1, TopLeft.y + height - 41 }, RelatedList);
 }
 
 TKroUnit::~TKroUnit() = default;
@@ -97,10 +104,30 @@ void TKroUnit::Remove(TKroView* view)
     TKroGroup::Remove(view);
 }
 
+void TKroUnit::HandleEvent(TKroEvent& event)
+{
+    TKroModule::HandleEvent(event);
+    if (State & VsExposed)
+        InfoPage->HandleEvent(event);
+}
+
+// Without a screen the display counts as drawing directly.
 void TKroUnit::Draw()
 {
-    if ((State & VsExposed) && Current)
+    if (!(State & VsExposed))
+        return;
+    if (Current)
         Current->Draw();
+    const bool direct = !Registry.RegScreen || Registry.RegScreen->DirectDrawing;
+    if (!direct) {
+        InfoPage->Draw();
+        return;
+    }
+    if ((State & (VsRedraw | VsRedrawQueued)) || RedrawPending) {
+        InfoPage->Draw();
+        State &= ~(VsRedraw | VsRedrawQueued);
+        RedrawPending = 0;
+    }
 }
 
 void TKroUnit::Expose()
@@ -126,6 +153,7 @@ void TKroUnit::ApplySettings()
     for (TKroView* child = First; child; child = child->Next)
         if (TKroUnitProcess* process = AsProcess(child))
             process->ApplyUnitSelection(RelatedList);
+    InfoPage->Refill();
 }
 
 void TKroUnit::SetNumber(uint8_t number)

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
+class TKroUnitInfo;
 class TKroUnitProcess;
 
 // Multiples of the element number that make a unit's command base: a unit
@@ -45,7 +47,11 @@ public:
     void Clear() override;
     // Unlinks the process and its record; neither is deleted.
     void Remove(TKroView* view) override;
-    // While exposed: the current process.
+    // The processes, then, while the unit is exposed, the information page.
+    void HandleEvent(TKroEvent& event) override;
+    // While exposed: the current process, then the information page when the
+    // unit is due to be redrawn (every time on a screen that queues its
+    // redraws).
     void Draw() override;
     // The view's own exposure (not the children's); the information page
     // must be drawn.
@@ -54,7 +60,8 @@ public:
     void Initialise() override;
     // The current process's Enter, when there is one.
     void Enter() override;
-    // Every process takes the unit's reference list.
+    // Every process takes the unit's reference list; the information page is
+    // refilled.
     void ApplySettings() override;
     // Element number := n, command base := 30 n, handed to every process.
     void SetNumber(uint8_t number) override;
@@ -88,6 +95,7 @@ public:
     TKroActivator* GetActivator() { return &Activator; }
     uint32_t GetCommandBase() const { return CommandBase; }
     TKroProcessList* GetProcessList() const { return ProcessList; }
+    TKroUnitInfo* GetInfoPage() const { return InfoPage.get(); }
 
     // Unit properties (four hexadecimal digits).
     uint32_t Properties = 0;
@@ -99,6 +107,9 @@ private:
 
     // Owned by the settings record.
     TKroProcessList* ProcessList;
+    // In the unit's client rectangle; not a child (the children are the
+    // processes).
+    std::unique_ptr<TKroUnitInfo> InfoPage;
     TKroActivator Activator;
     uint32_t CommandBase = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class TKroRelatedObjectList;
+class TKroView;
 
 // What a unit asks of each process it holds. A process is at the same time a
 // view (a child of the unit; the unit's current child is its current
@@ -20,6 +21,9 @@ public:
     // phase's remaining time into timeText. Both are cut to size - 1
     // characters.
     virtual void GetStatusText(char* text, size_t textSize, char* timeText, size_t timeSize) = 0;
+    // A new view of the process for the unit's information page, which then
+    // owns it; none (every process of this device answers none).
+    virtual TKroView* CreateInformationView(int32_t /*argument*/) { return nullptr; }
 
 protected:
     ~TKroUnitProcess() = default;

@@ -18,6 +18,7 @@
 #include "hardware/TKroNovRAM.h"
 #include "process/TKroElementList.h"
 #include "process/TKroSystemManager.h"
+#include "scheme/RegisteredScheme.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -45,6 +46,7 @@ void DeleteUnlessRegistered(TKroStreamableItem* record)
 void ReleaseDevice()
 {
     delete Registry.RegApplication;
+    delete RegisteredScheme();
     delete Registry.RegSystemManager;
     // The settings file owns the records registered with it, the element list
     // with its elements among them; a start that stopped before registering

@@ -25,6 +25,8 @@
 #include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoElementList.h"
+#include "scheme/RegisteredScheme.h"
+#include "scheme/TKroFileScheme.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
 #include "service/DServiceNumber.h"
@@ -173,8 +175,16 @@ void LoadImageFile()
         StartFlags |= StartImageFailed;
 }
 
-// Step 15.
-void LoadSchemeFile() {}
+// Step 15. The items the reader created stay in the scheme; without a file
+// the scheme stays empty.
+void LoadSchemeFile()
+{
+    auto* scheme = new TKroScheme;
+    Registry.RegScheme = scheme;
+    TKroFileScheme reader(scheme);
+    if (reader.LoadScheme() != 0)
+        StartFlags |= StartSchemeFailed;
+}
 
 // Step 16.
 void CreatePersistentRecords()
@@ -224,9 +234,15 @@ void InitialiseSettingsUsers()
         alarmList->AddStartupMessage();
 }
 
-// Step 20.
-void LinkSchemeItems() {}
-void BindSchemeElements() {}
+// Step 20. One full flow update follows the binding, so that the first
+// picture shows the flow of the elements' states at start.
+void LinkSchemeItems() { RegisteredScheme()->LinkItems(); }
+
+void BindSchemeElements()
+{
+    RegisteredScheme()->BindElements(Registry.RegElementList);
+    RegisteredScheme()->RecomputeFlow();
+}
 
 // Step 21. The view tree spans the screen; without a screen there is nothing
 // to show and no tree.

@@ -69,4 +69,13 @@ TEST_F(DeviceFileTest, FoldersRenameAndRemove)
     EXPECT_EQ(DeviceFileRemove("..\\..\\x"), -1);
 }
 
+TEST_F(DeviceFileTest, AnythingAtThePathExists)
+{
+    EXPECT_TRUE(DeviceFileExists("..\\FlashDrive\\C_SW.INI"));
+    EXPECT_TRUE(DeviceFileExists("SimDrives\\SD_Card"));
+    EXPECT_FALSE(DeviceFileExists("..\\FlashDrive\\missing.xml"));
+    EXPECT_FALSE(DeviceFileExists("..\\..\\..\\etc\\passwd"));
+    EXPECT_FALSE(DeviceFileExists(nullptr));
+}
+
 } // namespace
