@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "OutputKinds.h"
 #include "SwitchKinds.h"
 #include "core/TKroXML_Group.h"
 #include "hardware/HardwareAccess.h"
@@ -31,6 +32,18 @@ constexpr std::array BuiltInKinds {
         &ObjectRegistry::RegFileMonitor, nullptr, false },
     TKroElementKind { 4, [](TKroRoElementList&) -> TKroElement* { return new TKroClockDetector; }, nullptr, nullptr,
         false },
+    // Relay outputs, soft starters, timed outputs and dosing
+    TKroElementKind { 30, OutputKinds::CreateRelay2103, nullptr, nullptr, false },
+    TKroElementKind { 31, OutputKinds::CreateRelay2100, nullptr, nullptr, false },
+    TKroElementKind { 32, OutputKinds::CreateRelay2101, nullptr, nullptr, false },
+    TKroElementKind { 33, OutputKinds::CreatePermeateValve, nullptr, nullptr, false },
+    TKroElementKind { 34, OutputKinds::CreatePermeateValveInverted, nullptr, nullptr, false },
+    TKroElementKind { 35, OutputKinds::CreatePermeateValveInverted, nullptr, nullptr, false },
+    TKroElementKind { 40, OutputKinds::CreateSoftStarter2113, nullptr, nullptr, false },
+    TKroElementKind { 41, OutputKinds::CreateSoftStarter2110, nullptr, nullptr, false },
+    TKroElementKind { 42, OutputKinds::CreateDosingPump, nullptr, nullptr, false },
+    TKroElementKind { 43, OutputKinds::CreateSoftStarter2112, nullptr, nullptr, false },
+    TKroElementKind { 50, OutputKinds::CreateAdditionalProgram, nullptr, nullptr, false },
     // Switches
     TKroElementKind { 59, SwitchKinds::CreateStatus, nullptr, SwitchKinds::FixStatus, false },
     TKroElementKind { 60, SwitchKinds::Create1000, nullptr, SwitchKinds::FixLatching4s, false },
