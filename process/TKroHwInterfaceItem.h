@@ -78,6 +78,8 @@ public:
 
     const TKroOptionEntry* GetUnitTable() const { return UnitTable; }
     int32_t GetLastUnit() const { return LastUnit; }
+    // The owner's unit choice before the next conversion takes it.
+    void SetLastUnit(int32_t unit) { LastUnit = unit; }
 
 protected:
     const TKroOptionEntry* UnitTable;

@@ -29,7 +29,8 @@ enum : uint32_t {
     ProcessEnabled = 0x0001,
     // Switched by the unit.
     ProcessActive = 0x0002,
-    ProcessSpecific = 0x1000,
+    // Its meaning belongs to the kind of process.
+    ProcessKindFlag = 0x1000,
 };
 
 // One operating state of a unit (standby, production, rinse ...): an ordered

@@ -1,5 +1,6 @@
 #include "TKroRoElementList.h"
 
+#include "MeasurementKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
 #include "core/TKroXML_Group.h"
@@ -56,6 +57,26 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 77, SwitchKinds::Create1009, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 78, SwitchKinds::Create1010, nullptr, SwitchKinds::FixLatching1s, false },
     TKroElementKind { 79, SwitchKinds::Create1011, nullptr, SwitchKinds::FixLatching1s, false },
+    // Measurements, current output and recorder
+    TKroElementKind { 20, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 21, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 22, MeasurementKinds::CreateConductivity, nullptr, nullptr, false },
+    TKroElementKind { 23, MeasurementKinds::CreateCmRelative, nullptr, nullptr, false },
+    TKroElementKind { 25, MeasurementKinds::CreateTemperature, nullptr, nullptr, false },
+    TKroElementKind { 80, MeasurementKinds::CreateRecorder, nullptr, MeasurementKinds::FixRecorder, false },
+    TKroElementKind { 83, MeasurementKinds::CreateCurrentOutput, nullptr, nullptr, false },
+    TKroElementKind { 90, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 91, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 92, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 93, MeasurementKinds::CreateFlow, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 94, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 95, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 96, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 97, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 98, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 99, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
+    TKroElementKind { 111, MeasurementKinds::CreateCurrentMeasurement, nullptr,
+        MeasurementKinds::FixCurrentMeasurement, false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()

@@ -220,13 +220,13 @@ TEST_F(ProcessRunTest, PropBitsAndCommandBase)
     EXPECT_EQ(process->GetKind(), 4);
     EXPECT_EQ(*process->GetPropBits(), ProcessActive);
     EXPECT_FALSE(process->IsEnabledAndActive());
-    process->SetPropBits(ProcessEnabled | ProcessSpecific);
+    process->SetPropBits(ProcessEnabled | ProcessKindFlag);
     EXPECT_TRUE(process->IsEnabledAndActive());
     process->Deactivate();
-    EXPECT_EQ(process->Prop, ProcessEnabled | ProcessSpecific);
+    EXPECT_EQ(process->Prop, ProcessEnabled | ProcessKindFlag);
     EXPECT_FALSE(process->IsEnabledAndActive());
     process->Activate();
-    process->ClearPropBits(ProcessSpecific);
+    process->ClearPropBits(ProcessKindFlag);
     EXPECT_EQ(process->Prop, ProcessEnabled | ProcessActive);
     EXPECT_EQ(process->IsEnabled(), 1);
     EXPECT_EQ(process->GetIntervalLimit(), nullptr);

@@ -224,3 +224,27 @@ TEST(HeadlessOutputsProgram, LoadsBindsAndReportsTheOutputKinds)
 }
 
 } // namespace
+
+namespace {
+
+// With the production conductivity a permeate valve keeps its link: the
+// saved working copy still names the conductivity and the report shows it.
+TEST(HeadlessOutputsProgram, APermeateValveKeepsItsLinkToARealConductivity)
+{
+    TestDataRoot root;
+    root.WriteFile("FlashDrive/c_qtx7x2x.dft",
+        "<?xml version=\"1.0\"?>\n<data>\n<element_list>\n"
+        "<element>\n<ttl>PV</ttl>\n<eid>33</eid>\n<rf>2</rf>\n<na>PV1</na>\n"
+        "<hwif>\n<hwn>2</hwn>\n<hwt>1</hwt>\n</hwif>\n<cmlink>10</cmlink>\n</element>\n"
+        "<element>\n<ttl>CM</ttl>\n<eid>21</eid>\n<rf>10</rf>\n<na>CM1</na>\n"
+        "<hwif>\n<hwn>1</hwn>\n<hwt>5</hwt>\n</hwif>\n</element>\n"
+        "</element_list>\n</data>\n");
+    const HeadlessResult result = RunHeadless(root.Path(), "tick 1\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    const std::string saved = root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml");
+    EXPECT_NE(saved.find("<cmlink>10</cmlink>"), std::string::npos) << saved;
+    const std::string report = root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.txt");
+    EXPECT_EQ(report.find(" Conductivity       : ---\n"), std::string::npos) << report;
+}
+
+} // namespace
