@@ -3,6 +3,7 @@
 #include "MeasurementKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
+#include "TankKinds.h"
 #include "core/TKroXML_Group.h"
 #include "hardware/HardwareAccess.h"
 #include "process/TKroBattery.h"
@@ -77,6 +78,9 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 99, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
     TKroElementKind { 111, MeasurementKinds::CreateCurrentMeasurement, nullptr,
         MeasurementKinds::FixCurrentMeasurement, false },
+    TKroElementKind { 68, TankKinds::CreateStorage, nullptr, nullptr, false },
+    TKroElementKind { 81, TankKinds::CreateDosing, nullptr, nullptr, false },
+    TKroElementKind { 84, TankKinds::CreateStorage, nullptr, nullptr, false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()
