@@ -1,7 +1,7 @@
 #include "TKroSystemManager.h"
 
-#include "TKroElement.h"
 #include "TKroElementList.h"
+#include "TKroInstallation.h"
 #include "core/ObjectRegistry.h"
 
 namespace {
@@ -59,7 +59,7 @@ void TKroSystemManager::HideAll()
 
 uint32_t TKroSystemManager::ReadOnlyNumber() { return 0; }
 
-void TKroSystemManager::SetInstallation(TKroElement* installation)
+void TKroSystemManager::SetInstallation(TKroInstallation* installation)
 {
     if (!installation)
         return;
@@ -68,7 +68,14 @@ void TKroSystemManager::SetInstallation(TKroElement* installation)
     Installation = installation;
 }
 
-// The counters belong to the RO installation, which answers them itself; the
-// generic element it is known as here carries none.
-void TKroSystemManager::GetCounters(uint32_t*, uint32_t**) {}
-void TKroSystemManager::ResetCounter(int) {}
+void TKroSystemManager::GetCounters(uint32_t** production, uint32_t** maintenance)
+{
+    if (Installation)
+        Installation->GetCounters(production, maintenance);
+}
+
+void TKroSystemManager::ResetCounter(int which)
+{
+    if (Installation)
+        Installation->ResetCounter(which);
+}

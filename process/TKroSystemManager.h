@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-class TKroElement;
 class TKroElementList;
+class TKroInstallation;
 
 // Stands above the process side: the owner of the element list and the
 // keeper of the current installation, through which the desktop and the
@@ -24,14 +24,16 @@ public:
     virtual uint32_t ReadOnlyNumber();
     // Inserts the installation into the element list, which numbers it, and
     // keeps it as the current installation.
-    virtual void SetInstallation(TKroElement* installation);
-    virtual void GetCounters(uint32_t* production, uint32_t** maintenance);
+    virtual void SetInstallation(TKroInstallation* installation);
+    // The installation's counters (information pages).
+    virtual void GetCounters(uint32_t** production, uint32_t** maintenance);
+    // The installation's counter reset: 0 production, 1 maintenance.
     virtual void ResetCounter(int which);
 
     TKroElementList* GetElementList() const { return ElementList; }
-    TKroElement* GetInstallation() const { return Installation; }
+    TKroInstallation* GetInstallation() const { return Installation; }
 
 private:
     TKroElementList* ElementList;
-    TKroElement* Installation = nullptr;
+    TKroInstallation* Installation = nullptr;
 };

@@ -278,4 +278,5 @@ int TKroDosingTank::TakeRedrawRequest()
     return TakeRedraw();
 }
 
+int TKroDosingTank::IsLowLevel() { return TKroTank::IsLowLevel(); }
 void TKroDosingTank::SetPumpLink(uint8_t flag) { PumpLink = flag; }

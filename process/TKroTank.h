@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TKroComponent.h"
+#include "TKroDosingTankLink.h"
 #include "TKroHwTankItems.h"
 
 #include <cstddef>
@@ -107,8 +108,9 @@ public:
 
 // A dosing-chemical tank. Only its low-level switch runs; its own dosing
 // monitor watches the empty state and is what phases, alarms and logs
-// choose. A dosing pump that links the tank tells it so.
-class TKroDosingTank : public TKroTank {
+// choose. A dosing pump that links the tank asks it whether it is empty and
+// tells it whether the pump is bound.
+class TKroDosingTank : public TKroTank, public TKroDosingTankLink {
 public:
     TKroDosingTank();
     ~TKroDosingTank() override;
@@ -127,9 +129,10 @@ public:
     int HasLevelInput2() override;
     // Without a bound level input only a linked tank answers, by its level.
     int TakeRedrawRequest() override;
-
+    // The tank's: empty and not full.
+    int IsLowLevel() override;
     // 1 while a bound dosing pump links the tank, 0 otherwise.
-    virtual void SetPumpLink(uint8_t flag);
+    void SetPumpLink(uint8_t flag) override;
 
     TKroMonitorSwitch* GetDosingMonitor() const { return DosingMonitor; }
 

@@ -160,4 +160,5 @@ void TKroUnit::GetStateTexts(char* text, size_t textSize, char* timeText, size_t
 
 void TKroUnit::GetMaintenanceCounter(uint32_t**, uint32_t**) {}
 void TKroUnit::ResetMaintenanceCounter(int) {}
+void TKroUnit::EnableMaintenance(int) {}
 uint32_t* TKroUnit::GetProperties() { return &Properties; }

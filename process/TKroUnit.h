@@ -74,6 +74,10 @@ public:
     virtual void ResetMaintenanceCounter(int which);
     // The address of "prp".
     virtual uint32_t* GetProperties();
+    // Nothing in the unit; a unit with a maintenance state offers it
+    // (enable non-zero) or withholds it, as the installation's maintenance
+    // monitoring is switched on or off.
+    virtual void EnableMaintenance(int enable);
 
     // Inserts the process as the unit's last child and appends its settings
     // record to "processlist". A process is a view, a TKroStreamable

@@ -437,3 +437,11 @@ void TKroRO_Unit::ResetMaintenanceCounter(int which)
     if (which == 1)
         MaintenanceCounter.Reset();
 }
+
+void TKroRO_Unit::EnableMaintenance(int enable)
+{
+    if (enable)
+        Maintenance->Enable();
+    else
+        Maintenance->Disable();
+}

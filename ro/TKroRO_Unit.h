@@ -92,6 +92,8 @@ public:
     void GetMaintenanceCounter(uint32_t** production, uint32_t** maintenance) override;
     // 0 clears the production counter, 1 the maintenance counter.
     void ResetMaintenanceCounter(int which) override;
+    // The maintenance state's Enable or Disable.
+    void EnableMaintenance(int enable) override;
 
     // EvNotify with notify bit 0x40 and the current process's status code.
     void PostStatus(TKroEvent& event);

@@ -1,9 +1,11 @@
 #include "TKroRoElementList.h"
 
+#include "AlarmDisplayKinds.h"
 #include "MeasurementKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
 #include "TKroRO_Unit.h"
+#include "TKroRoInstallation.h"
 #include "TankKinds.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroXML_Group.h"
@@ -45,6 +47,8 @@ constexpr std::array BuiltInKinds {
         &ObjectRegistry::RegFileMonitor, nullptr, false },
     TKroElementKind { 4, [](TKroRoElementList&) -> TKroElement* { return new TKroClockDetector; }, nullptr, nullptr,
         false },
+    // The installation
+    TKroElementKind { 15, CreateRoInstallation, nullptr, nullptr, true },
     // Relay outputs, soft starters, timed outputs and dosing
     TKroElementKind { 30, OutputKinds::CreateRelay2103, nullptr, nullptr, false },
     TKroElementKind { 31, OutputKinds::CreateRelay2100, nullptr, nullptr, false },
@@ -89,9 +93,15 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 99, MeasurementKinds::CreatePressure, nullptr, MeasurementKinds::FixTransmitter, false },
     TKroElementKind { 111, MeasurementKinds::CreateCurrentMeasurement, nullptr,
         MeasurementKinds::FixCurrentMeasurement, false },
+    // Tanks
     TKroElementKind { 68, TankKinds::CreateStorage, nullptr, nullptr, false },
     TKroElementKind { 81, TankKinds::CreateDosing, nullptr, nullptr, false },
     TKroElementKind { 84, TankKinds::CreateStorage, nullptr, nullptr, false },
+    // Alarm outputs and the display element
+    TKroElementKind { 5, AlarmDisplayKinds::CreateAlarmRelay, nullptr, nullptr, false },
+    TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
+    TKroElementKind {
+        13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay, false },
     // RO unit
     TKroElementKind { 16,
         [](TKroRoElementList& list) -> TKroElement* { return new TKroRO_Unit(ScreenBounds(), list.CellStore); },
@@ -171,8 +181,9 @@ void TKroRoElementList::CreateElement(TKroXML_Group* group)
         kind->Fix(*element, *this);
     if (kind->Slot)
         Registry.*(kind->Slot) = static_cast<TKroGroup*>(element);
-    if (kind->Installation && Registry.RegSystemManager)
-        Registry.RegSystemManager->SetInstallation(element);
+    auto* installation = kind->Installation ? dynamic_cast<TKroInstallation*>(element) : nullptr;
+    if (installation && Registry.RegSystemManager)
+        Registry.RegSystemManager->SetInstallation(installation);
     else
         Insert(element);
 }

@@ -10,6 +10,7 @@
 #include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
 #include "process/TKroElementList.h"
+#include "process/TKroLcdDisplay.h"
 
 PassCounters DevicePassCounters;
 
@@ -53,6 +54,16 @@ void TakeTick(TKroEvent& event)
     }
 }
 
+// The display element sees every touch first: while the panel is dimmed the
+// touch only wakes it and goes no further.
+void HandTouchToDisplay(TKroEvent& event)
+{
+    if (!(event.What & EvTouch))
+        return;
+    if (auto* display = dynamic_cast<TKroLcdDisplay*>(Registry.RegLcdDisplay))
+        display->TakeTouch(event);
+}
+
 } // namespace
 
 void TakePendingTouch(TKroEvent& event)
@@ -77,6 +88,7 @@ void CollectTickInputs(TKroEvent& event)
     UpdateGroup(Registry.RegHwGroup4, event);
     TakePendingTouch(event);
     UpdateGroup(Registry.RegHwGroup1, event);
+    HandTouchToDisplay(event);
     TakeTick(event);
 }
 

@@ -17,7 +17,7 @@ extern PassCounters DevicePassCounters;
 void RunDeviceTick();
 
 // The input half of the pass: clearing, channel group 4, touch, digital
-// inputs and tick bits.
+// inputs, the touch handed to the display element first, and tick bits.
 void CollectTickInputs(TKroEvent& event);
 
 // Takes a pending touch from the hardware access interface into the event.

@@ -20,7 +20,9 @@
 #include "hardware/HardwareTree.h"
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
+#include "logging/TKroAlarmLCD.h"
 #include "process/TKroDetector.h"
+#include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoCounter.h"
 #include "ro/TKroRoElementList.h"
@@ -213,13 +215,20 @@ void InitialiseSettings()
 }
 
 // Step 19. The file monitor reports the failed files of this start; the
-// network layer takes the internet password from its own copy.
+// network layer takes the internet password from its own copy; the
+// installation switches its maintenance monitoring on or off as stored;
+// the alarm list starts with the message of its first item, stamped with
+// the time the device went off.
 void InitialiseSettingsUsers()
 {
     if (auto* fileMonitor = dynamic_cast<TKroFileMonitor*>(Registry.RegFileMonitor))
         fileMonitor->SetError(StartFlags);
     std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,
         sizeof Registry.RegInternetPassword - 1);
+    if (TKroInstallation* installation = Registry.RegSystemManager->GetInstallation())
+        installation->ApplyMaintenanceSetting();
+    if (auto* alarmList = dynamic_cast<TKroAlarmLCD*>(Registry.RegAlarmLcd))
+        alarmList->AddStartupMessage();
 }
 
 // Step 20.

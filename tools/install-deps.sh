@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev
     libsodium-dev libjpeg-dev
     qt6-base-dev fonts-dejavu-core
+    clang libclang-rt-dev llvm
 )
 
 missing=()

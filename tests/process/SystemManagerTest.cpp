@@ -1,10 +1,12 @@
 #include "core/ObjectRegistry.h"
 #include "process/TKroElementList.h"
+#include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
 #include "support/TestElements.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,38 @@ public:
     TKroView Menu { TKroRect { 0, 0, 1, 1 } };
 };
 
+// An installation that notes the same, and what of its counters is asked.
+class DrawnInstallation : public TKroInstallation {
+public:
+    explicit DrawnInstallation(std::vector<std::string>& log)
+        : TKroInstallation(TKroRect { 0, 0, 799, 479 })
+        , Journal(log)
+    {
+        std::snprintf(TypeCode, sizeof TypeCode, "IN");
+    }
+    void Draw() override
+    {
+        if (State & VsExposed)
+            Journal.push_back("draw IN");
+    }
+    TKroView* CreateManualMenu() override
+    {
+        Journal.push_back("menu");
+        return &Menu;
+    }
+    void SettingsChanged() override { Journal.push_back("settings IN"); }
+    void GetCounters(uint32_t** production, uint32_t** maintenance) override
+    {
+        *production = &Production;
+        *maintenance = &HoursValue;
+    }
+    void ResetCounter(int which) override { Journal.push_back("reset " + std::to_string(which)); }
+
+    std::vector<std::string>& Journal;
+    TKroView Menu { TKroRect { 0, 0, 1, 1 } };
+    uint32_t Production = 0;
+};
+
 class SystemManagerTest : public ::testing::Test {
 protected:
     std::vector<std::string> Log;
@@ -57,10 +91,10 @@ TEST_F(SystemManagerTest, WithoutAnInstallationNothingHappens)
     EXPECT_EQ(Manager.GetInstallation(), nullptr);
     Manager.Draw();
     EXPECT_EQ(Manager.CreateManualMenu(), nullptr);
-    uint32_t production = 7;
+    uint32_t* production = nullptr;
     uint32_t* maintenance = nullptr;
     Manager.GetCounters(&production, &maintenance);
-    EXPECT_EQ(production, 7u);
+    EXPECT_EQ(production, nullptr);
     EXPECT_EQ(maintenance, nullptr);
     Manager.ResetCounter(1);
     Manager.SettingsChanged();
@@ -70,7 +104,7 @@ TEST_F(SystemManagerTest, WithoutAnInstallationNothingHappens)
 TEST_F(SystemManagerTest, TheInstallationIsInsertedNumberedAndKept)
 {
     List.Insert(new Drawn("EL", Log));
-    auto* installation = new Drawn("IN", Log);
+    auto* installation = new DrawnInstallation(Log);
     Manager.SetInstallation(installation);
     EXPECT_EQ(Manager.GetInstallation(), installation);
     EXPECT_EQ(List.TKroGroup::Last, installation);
@@ -84,11 +118,25 @@ TEST_F(SystemManagerTest, TheInstallationIsInsertedNumberedAndKept)
         << "the list passes the notice on, and the installation hears it once more";
 }
 
+TEST_F(SystemManagerTest, TheCountersAreTheInstallations)
+{
+    auto* installation = new DrawnInstallation(Log);
+    Manager.SetInstallation(installation);
+    uint32_t* production = nullptr;
+    uint32_t* maintenance = nullptr;
+    Manager.GetCounters(&production, &maintenance);
+    EXPECT_EQ(production, &installation->Production);
+    EXPECT_EQ(maintenance, &installation->HoursValue);
+    Manager.ResetCounter(0);
+    Manager.ResetCounter(1);
+    EXPECT_EQ(Log, (std::vector<std::string> { "reset 0", "reset 1" }));
+}
+
 TEST_F(SystemManagerTest, HideAllAndRevealAll)
 {
     auto* element = new Drawn("EL", Log);
     List.Insert(element);
-    auto* installation = new Drawn("IN", Log);
+    auto* installation = new DrawnInstallation(Log);
     Manager.SetInstallation(installation);
 
     Manager.HideAll();

@@ -4,6 +4,7 @@
 #include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
+#include "process/TKroInstallation.h"
 #include "process/TKroRelatedObject.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoElementList.h"
@@ -140,7 +141,8 @@ TEST(ElementFactory, SingleElementsFillTheirSlotAndTheLaterOneStays)
 }
 
 const TKroElementKind InstallationRow { 15,
-    [](TKroRoElementList&) -> TKroElement* { return new TestElement(0, "RO"); }, nullptr, nullptr, true };
+    [](TKroRoElementList&) -> TKroElement* { return new TKroInstallation(TKroRect { 0, 0, 799, 479 }); }, nullptr,
+    nullptr, true };
 
 TEST(ElementFactory, TheInstallationReachesTheListThroughTheSystemManager)
 {

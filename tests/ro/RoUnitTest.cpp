@@ -376,3 +376,15 @@ TEST_F(RoUnitFixture, UnusableCellNumberTakesANewCellFromTheNovRamCopy)
         EXPECT_EQ(*maintenance, 12345u) << stored;
     }
 }
+
+// The installation's maintenance monitoring offers the maintenance state for
+// programming, or withholds it.
+TEST_F(RoUnitFixture, MaintenanceIsOfferedWhileEnabled)
+{
+    Start();
+    EXPECT_EQ(Unit->GetMaintenance()->IsEnabled(), 0);
+    Unit->EnableMaintenance(1);
+    EXPECT_EQ(Unit->GetMaintenance()->IsEnabled(), 1);
+    Unit->EnableMaintenance(0);
+    EXPECT_EQ(Unit->GetMaintenance()->IsEnabled(), 0);
+}
