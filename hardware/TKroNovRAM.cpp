@@ -53,9 +53,12 @@ uint32_t* TKroNovRAM::Allocate(uint32_t* index)
     return nullptr;
 }
 
+// The clock's cells are never handed out, not even by a stored number.
 uint32_t* TKroNovRAM::Reserve(uint32_t index)
 {
     if (index >= CellCount())
+        return nullptr;
+    if (index >= FirstStoredClockCell && index < FirstStoredClockCell + StoredClockCellCount)
         return nullptr;
     Bitmap[index / 32] |= 1u << (index % 32);
     return reinterpret_cast<uint32_t*>(AllocationBase + 4 * index);

@@ -4,9 +4,12 @@
 #include "MeasurementKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
+#include "TKroRO_Unit.h"
 #include "TKroRoInstallation.h"
 #include "TankKinds.h"
+#include "core/ObjectRegistry.h"
 #include "core/TKroXML_Group.h"
+#include "gui/TKroScreen.h"
 #include "hardware/HardwareAccess.h"
 #include "process/TKroBattery.h"
 #include "process/TKroDetector.h"
@@ -18,6 +21,14 @@
 #include <span>
 
 namespace {
+
+// The display's screen rectangle; the full display while there is no screen.
+TKroRect ScreenBounds()
+{
+    if (Registry.RegScreen)
+        return Registry.RegScreen->ScreenRect();
+    return TKroRect { 0, 0, int32_t(DisplayWidth), int32_t(DisplayHeight) };
+}
 
 // The kinds of this device, one row per element class.
 constexpr std::array BuiltInKinds {
@@ -91,6 +102,10 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
     TKroElementKind {
         13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay, false },
+    // RO unit
+    TKroElementKind { 16,
+        [](TKroRoElementList& list) -> TKroElement* { return new TKroRO_Unit(ScreenBounds(), list.CellStore); },
+        &ObjectRegistry::RegRoUnit, nullptr, false },
 };
 
 std::array<const TKroElementKind*, ElementKindCount>& KindTable()

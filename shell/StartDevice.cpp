@@ -24,6 +24,7 @@
 #include "process/TKroDetector.h"
 #include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
+#include "ro/TKroRoCounter.h"
 #include "ro/TKroRoElementList.h"
 #include "scheme/RegisteredScheme.h"
 #include "scheme/TKroFileScheme.h"
@@ -210,11 +211,17 @@ void RegisterPersistentRecords()
     file->Register(Registry.RegElementList);
 }
 
-// Step 18. Only the numbers the settings give are in use afterwards.
+// Step 18. Only the numbers the settings give are in use afterwards. A
+// counter that got a new battery-RAM cell changed the settings that name
+// it: they are stored once, so that the next start finds the same cell.
 void InitialiseSettings()
 {
+    TKroRoCounter::CellAllocated = false;
     Registry.RegElementList->ClearNumbers();
     Registry.RegProgramFile->Initialise();
+    if (TKroRoCounter::CellAllocated)
+        Registry.RegProgramFile->StoreToFlash();
+    TKroRoCounter::CellAllocated = false;
 }
 
 // Step 19. The file monitor reports the failed files of this start; the

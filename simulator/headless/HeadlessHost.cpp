@@ -1,6 +1,7 @@
 #include "HeadlessHost.h"
 
 #include "core/ObjectRegistry.h"
+#include "core/TKroEvent.h"
 #include "gui/TKroDeskTop.h"
 #include "gui/TKroFileBmp.h"
 #include "gui/TKroWindow.h"
@@ -307,6 +308,12 @@ std::string HeadlessHost::Print(const std::vector<std::string>& words, std::ostr
         if (text[0])
             output << ' ' << text;
         output << '\n';
+        return {};
+    }
+    if (what == "notify") {
+        EnsureStarted();
+        const TKroEvent* event = Registry.RegEvent;
+        output << "notify " << (event ? event->NotifyBits : 0) << ' ' << (event ? event->NotifyValue : 0) << '\n';
         return {};
     }
     if (what == "passes") {

@@ -94,6 +94,15 @@ TEST_F(CellStoreTest, ZeroMemoryClearsTheRamButNotTheMap)
     EXPECT_EQ(Store.Reserve(512), nullptr);
 }
 
+// A stored cell number cannot hand out the clock's words either.
+TEST_F(CellStoreTest, ReserveRefusesTheClockCells)
+{
+    for (uint32_t cell = FirstStoredClockCell; cell < FirstStoredClockCell + StoredClockCellCount; ++cell)
+        EXPECT_EQ(Store.Reserve(cell), nullptr) << cell;
+    EXPECT_NE(Store.Reserve(FirstStoredClockCell - 1), nullptr);
+    EXPECT_NE(Store.Reserve(FirstStoredClockCell + StoredClockCellCount), nullptr);
+}
+
 // The store as the device builds it: over the battery RAM of the host's
 // register block. Every cell is a 32-bit word the counters write directly.
 TEST(CellStoreOverTheRegisterBlock, EveryCellIsAnAlignedWordOfTheBatteryRam)
