@@ -19,6 +19,7 @@
 #include "process/TKroElementList.h"
 #include "process/TKroReference.h"
 #include "process/TKroRelatedObject.h"
+#include "process/TKroUnitInfo.h"
 #include "process/TKroRelatedObjectList.h"
 #include "process/TKroTank.h"
 
@@ -144,7 +145,15 @@ TKroProcess* TKroRO_Unit::RestoredProcess()
     return StandbyStop;
 }
 
-void TKroRO_Unit::SetCurrent(TKroProcess* process) { Current = process; }
+// The information page always shows the current process.
+void TKroRO_Unit::SetCurrent(TKroProcess* process)
+{
+    Current = process;
+    if (TKroUnitInfo* page = GetInfoPage()) {
+        page->SetSource(process);
+        page->Refill();
+    }
+}
 
 // The level switches of a tank without level input say nothing: only
 // manual commands drive production then.

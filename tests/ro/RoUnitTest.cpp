@@ -2,6 +2,7 @@
 
 #include "gui/TKroStaticText.h"
 #include "gui/TKroStatusBar.h"
+#include "process/TKroUnitInfo.h"
 
 // Restore after a restart: NovRAM bytes 7 (run) and 100 (resume), "sup" and
 // whether the rinse is enabled choose the state the unit resumes in.
@@ -387,4 +388,18 @@ TEST_F(RoUnitFixture, MaintenanceIsOfferedWhileEnabled)
     EXPECT_EQ(Unit->GetMaintenance()->IsEnabled(), 1);
     Unit->EnableMaintenance(0);
     EXPECT_EQ(Unit->GetMaintenance()->IsEnabled(), 0);
+}
+
+// The unit's information page shows the current process, from the start
+// and after every change of process.
+TEST_F(RoUnitFixture, TheInformationPageFollowsTheCurrentProcess)
+{
+    Start();
+    Pass();
+    ASSERT_NE(Unit->GetInfoPage(), nullptr);
+    EXPECT_EQ(Unit->GetInfoPage()->GetSource(), Unit->GetCurrent());
+    Tank->Low = 1;
+    Pass();
+    ASSERT_EQ(Kind(), ProcessKindProduction);
+    EXPECT_EQ(Unit->GetInfoPage()->GetSource(), Unit->GetCurrent());
 }
