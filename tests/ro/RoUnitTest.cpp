@@ -388,3 +388,17 @@ TEST_F(RoUnitFixture, MaintenanceIsOfferedWhileEnabled)
     Unit->EnableMaintenance(0);
     EXPECT_EQ(Unit->GetMaintenance()->IsEnabled(), 0);
 }
+
+// The rules follow the state object: a settings file that gives standby
+// another "id" does not give it another state's rules.
+TEST_F(RoUnitFixture, RulesFollowTheStateNotItsStoredKind)
+{
+    Create();
+    Unit->GetStandby()->Kind = ProcessKindProduction;
+    Start();
+    Pass();
+    EXPECT_EQ(Unit->GetCurrent(), Unit->GetStandby());
+    Tank->Low = 1;
+    Pass();
+    EXPECT_EQ(Unit->GetCurrent(), Unit->GetProduction());
+}
