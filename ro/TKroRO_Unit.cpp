@@ -256,7 +256,7 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
     const bool hold = event.UnitCommandSource == CmdConfirmToStandby;
     const bool manualStop = UnitFlags & UnitManualStop;
     TKroProcess* candidate = old;
-    switch (old->GetKind()) {
+    switch (KindOf(old)) {
     case ProcessKindStandby:
         if ((cmd == base + RoCmdRinseNow || old->IsDue()) && !manualStop)
             candidate = StandbyRinse;
@@ -285,7 +285,7 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
         break;
     case ProcessKindRinse:
     case ProcessKindRinseStandby: {
-        const uint32_t stop = old->GetKind() == ProcessKindRinse ? RoCmdStopRinse : RoCmdStopIntervalRinse;
+        const uint32_t stop = old == Rinse ? RoCmdStopRinse : RoCmdStopIntervalRinse;
         if (old->IsFinished() || cmd == base + stop || (UnitFlags & UnitStartArrived))
             candidate = cmd == base + RoCmdStartProduction ? static_cast<TKroProcess*>(Production) : Standby;
         if (signal == SignalProcessAlarm)
@@ -350,6 +350,18 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
         break;
     }
     return candidate;
+}
+
+// By the object, not by its "id": a settings file cannot change which rules
+// a state follows.
+int32_t TKroRO_Unit::KindOf(TKroProcess* process) const
+{
+    const TKroProcess* const states[] = { Standby, Production, Rinse, StandbyRinse, ProductionRinse, Maintenance,
+        StandbyStop, Alarm, Regeneration };
+    for (int32_t kind = ProcessKindStandby; kind <= ProcessKindRegeneration; ++kind)
+        if (states[kind - 1] == process)
+            return kind;
+    return 0;
 }
 
 bool TKroRO_Unit::IsInhibit(TKroProcess* process) const { return process == Alarm || process == Regeneration; }

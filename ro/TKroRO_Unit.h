@@ -130,6 +130,7 @@ private:
     TKroProcess* ToAlarm(TKroProcess* old);
     TKroProcess* ToRegeneration(TKroProcess* old);
     void ChangeTo(TKroProcess* candidate, TKroProcess* old, TKroEvent& event);
+    int32_t KindOf(TKroProcess* process) const;
     bool IsInhibit(TKroProcess* process) const;
     void SetCurrent(TKroProcess* process);
     // The state to resume in, by the NovRAM markers and "sup".

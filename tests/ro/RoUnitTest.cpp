@@ -403,3 +403,17 @@ TEST_F(RoUnitFixture, TheInformationPageFollowsTheCurrentProcess)
     ASSERT_EQ(Kind(), ProcessKindProduction);
     EXPECT_EQ(Unit->GetInfoPage()->GetSource(), Unit->GetCurrent());
 }
+
+// The rules follow the state object: a settings file that gives standby
+// another "id" does not give it another state's rules.
+TEST_F(RoUnitFixture, RulesFollowTheStateNotItsStoredKind)
+{
+    Create();
+    Unit->GetStandby()->Kind = ProcessKindProduction;
+    Start();
+    Pass();
+    EXPECT_EQ(Unit->GetCurrent(), Unit->GetStandby());
+    Tank->Low = 1;
+    Pass();
+    EXPECT_EQ(Unit->GetCurrent(), Unit->GetProduction());
+}
