@@ -117,6 +117,20 @@ int ReadNovRamString(uint32_t address, char* buffer, uint32_t count);
 int IsCardPresent();
 int IsCardWritable();
 
+// Serial ports of SerialTransmitByte.
+enum : int {
+    SerialPortRs485 = 0,
+    SerialPortRs232 = 1,
+};
+
+// The transmit register of a serial port: the byte that starts a
+// transmission. The hardware takes the following bytes from the port's
+// transmit ring.
+void SerialTransmitByte(int port, uint8_t byte);
+// The mail client: one complete line (ended by "\n") for the address, sent
+// through the server with the subject. 0 taken, 1 refused.
+int HandMailLine(const uint8_t* server, const char* address, const char* subject, const char* line);
+
 void PostTouch(uint32_t x, uint32_t y, int kind); // (host)
 void GetTouch(int32_t* x, int32_t* y, uint8_t* kind);
 int IsTouchPending();
