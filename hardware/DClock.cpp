@@ -20,6 +20,8 @@ DClock::DClock(uint8_t* hourWord, uint8_t* minuteWord, uint8_t* yearWord, uint8_
     StartYear = ReadWord(YearWord);
     StartMonth = ReadWord(MonthWord);
     StartDay = ReadWord(DayWord);
+    StartHour = ReadWord(HourWord);
+    StartMinute = ReadWord(MinuteWord);
     Append(new TKroStreamableInt("time", &TimeMode));
     Append(new TKroStreamableInt("date", &DateMode));
 }
@@ -144,6 +146,9 @@ void DClock::GetStartDate(int32_t* year, int32_t* month, int32_t* day)
     *month = StartMonth;
     *day = StartDay;
 }
+
+const char* DClock::PowerOffTimeText() { return FormatTime(StartHour, StartMinute); }
+const char* DClock::PowerOffDateText() { return FormatDate(StartYear, StartMonth, StartDay); }
 
 const char* DClock::TimeFormatName(int mode)
 {

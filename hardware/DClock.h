@@ -46,6 +46,10 @@ public:
     virtual const char* FileDateText();
     virtual RtcTime* GetCache();
     virtual void GetStartDate(int32_t* year, int32_t* month, int32_t* day);
+    // The stored time and date as they were at start (when the device went
+    // off): the stored words follow the clock every second after that.
+    virtual const char* PowerOffTimeText();
+    virtual const char* PowerOffDateText();
 
     // "hh:mm" for mode 1; else "12 h" or "24 h" by the setting.
     const char* TimeFormatName(int mode);
@@ -67,6 +71,8 @@ private:
     int32_t StartYear;
     int32_t StartMonth;
     int32_t StartDay;
+    int32_t StartHour;
+    int32_t StartMinute;
     char TimeBuffer[TimeTextSize] = "";
     char DateBuffer[DateTextSize] = "";
 };

@@ -1,6 +1,7 @@
 #include "HKroStreamDisk.h"
 
 #include "DeviceFile.h"
+#include "HardwareAccess.h"
 #include "core/FileCopy.h"
 #include "core/ServiceHook.h"
 
@@ -8,7 +9,36 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+
+namespace {
+
+// The device's file system dates what it writes with the device's own
+// clock; the host's time of day must not decide which day a file is of.
+void StampWithDeviceClock(const char* devicePath)
+{
+    std::string hostPath;
+    RtcTime now {};
+    if (!DeviceHostPath(devicePath, hostPath) || ReadRtc(&now) != 0)
+        return;
+    std::tm local {};
+    local.tm_year = now.Year - 1900;
+    local.tm_mon = now.Month - 1;
+    local.tm_mday = now.Day;
+    local.tm_hour = now.Hour;
+    local.tm_min = now.Minute;
+    local.tm_sec = now.Second;
+    local.tm_isdst = -1;
+    const std::time_t stamp = std::mktime(&local);
+    if (stamp == std::time_t(-1))
+        return;
+    timespec times[2] {};
+    times[0].tv_sec = times[1].tv_sec = stamp;
+    utimensat(AT_FDCWD, hostPath.c_str(), times, 0);
+}
+
+} // namespace
 
 HKroStreamDisk::HKroStreamDisk(const char* baseFolder)
     : BaseFolder(baseFolder)
@@ -45,7 +75,11 @@ int HKroStreamDisk::Exists(const char* name)
 
 void HKroStreamDisk::Delete() { DeviceFileRemove(Path1); }
 void HKroStreamDisk::Delete2() { DeviceFileRemove(Path2); }
-void HKroStreamDisk::CopyBack() { CopyFile(Path1, Path2); }
+void HKroStreamDisk::CopyBack()
+{
+    CopyFile(Path1, Path2);
+    StampWithDeviceClock(Path1);
+}
 
 int HKroStreamDisk::CopyFiltered(const char* prefix)
 {
@@ -76,6 +110,7 @@ int HKroStreamDisk::CopyFiltered(const char* prefix)
     std::fclose(in);
     if (std::fclose(out) != 0)
         failed = true;
+    StampWithDeviceClock(Path2);
     return failed ? -1 : 0;
 }
 
@@ -122,6 +157,7 @@ uint32_t HKroStreamDisk::AppendText(const char* path, const char* text, int newl
         failed = true;
     if (failed)
         Status = StreamWriteFailed;
+    StampWithDeviceClock(path);
     return Status;
 }
 

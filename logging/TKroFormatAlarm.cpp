@@ -1,0 +1,105 @@
+#include "TKroFormatAlarm.h"
+
+#include "TKroAlarmItem.h"
+#include "core/LanguageTexts.h"
+#include "core/ObjectRegistry.h"
+#include "hardware/DClock.h"
+
+#include <cstdio>
+
+namespace {
+
+// Date and time texts are copied out of the clock at once: the clock's
+// formatting shares one buffer per kind.
+struct Stamp {
+    char Date[DClock::DateTextSize] = "";
+    char Time[DClock::TimeTextSize] = "";
+};
+
+Stamp CurrentStamp()
+{
+    Stamp stamp;
+    if (DClock* clock = Registry.RegClock) {
+        std::snprintf(stamp.Date, sizeof stamp.Date, "%s", clock->DateText());
+        std::snprintf(stamp.Time, sizeof stamp.Time, "%s", clock->TimeText());
+    }
+    return stamp;
+}
+
+Stamp PowerOffStamp()
+{
+    Stamp stamp;
+    if (DClock* clock = Registry.RegClock) {
+        std::snprintf(stamp.Date, sizeof stamp.Date, "%s", clock->PowerOffDateText());
+        std::snprintf(stamp.Time, sizeof stamp.Time, "%s", clock->PowerOffTimeText());
+    }
+    return stamp;
+}
+
+TKroAlarmItem* AsItem(TKroObject* subject) { return static_cast<TKroAlarmItem*>(subject); }
+
+} // namespace
+
+void FormatXmlHeader(char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "%s", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>");
+}
+
+void FormatXmlFooter(char* buffer, size_t size) { std::snprintf(buffer, size, "%s", "</data>"); }
+
+TKroFormatAlarmCSV::TKroFormatAlarmCSV()
+    : TKroLogFormat(LogFormatCsv, "CSV", "alarm", "AL", ".CSV", 0)
+{
+}
+
+void TKroFormatAlarmCSV::FormatStamp(char* buffer, size_t size)
+{
+    Stamp stamp = FirstRecord ? PowerOffStamp() : CurrentStamp();
+    FirstRecord = 0;
+    std::snprintf(buffer, size, "%s,%s", stamp.Date, stamp.Time);
+}
+
+const char* TKroFormatAlarmCSV::OnOffText(TKroAlarmItem* item, int* on)
+{
+    *on = item->Evaluate() != 0;
+    return SectionLine(LanguageSection("[General]"), *on ? 1 : 2);
+}
+
+void TKroFormatAlarmCSV::FormatRecord(char* buffer, size_t size, TKroObject* subject)
+{
+    if (!size)
+        return;
+    buffer[0] = '\0';
+    TKroAlarmItem* item = AsItem(subject);
+    if (!item)
+        return;
+    char stamp[DClock::DateTextSize + DClock::TimeTextSize + 1];
+    FormatStamp(stamp, sizeof stamp);
+    int on = 0;
+    const char* status = OnOffText(item, &on);
+    std::snprintf(buffer, size, "%s,%-4s,%s%s", stamp, status, item->GetSourceText(), item->GetMessageText());
+}
+
+TKroFormatAlarmXML::TKroFormatAlarmXML()
+    : TKroLogFormat(LogFormatXmlIndex, "XML", "alarm", "AL", ".XML", LogFormatXml)
+{
+}
+
+void TKroFormatAlarmXML::FormatHeader(char* buffer, size_t size, TKroObject*) { FormatXmlHeader(buffer, size); }
+
+void TKroFormatAlarmXML::FormatRecord(char* buffer, size_t size, TKroObject* subject)
+{
+    if (!size)
+        return;
+    buffer[0] = '\0';
+    TKroAlarmItem* item = AsItem(subject);
+    if (!item)
+        return;
+    Stamp stamp = CurrentStamp();
+    const bool on = item->Evaluate() != 0;
+    const char* status = SectionLine(LanguageSection("[General]"), on ? 1 : 2);
+    std::snprintf(buffer, size, "  <object Date=\"%s\" Time=\"%s\" Alarm=\"%s\" Message=\"%s%s\" />", stamp.Date,
+        stamp.Time, status, item->GetSourceText(), item->GetMessageText());
+}
+
+void TKroFormatAlarmXML::FormatFooter(char* buffer, size_t size) { FormatXmlFooter(buffer, size); }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "TKroLogFormat.h"
+
+#include <cstdint>
+
+class TKroAlarmItem;
+
+// The alarm log's CSV format: "date,time,On  ,source message" per record,
+// no header and no footer. The first record after the format was made
+// carries the clock's stored time (when the device went off).
+class TKroFormatAlarmCSV : public TKroLogFormat {
+public:
+    TKroFormatAlarmCSV();
+
+    void FormatRecord(char* buffer, size_t size, TKroObject* subject) override;
+
+    uint8_t FirstRecord = 1;
+
+protected:
+    // "date,time" of the record: the stored date and time for the first
+    // record (then the flag is cleared), else the clock's current ones.
+    void FormatStamp(char* buffer, size_t size);
+    // "On" or "Off" of "[General]" by the item's evaluation.
+    static const char* OnOffText(TKroAlarmItem* item, int* on);
+};
+
+// The alarm log's XML format: one "<object .../>" element per record inside
+// "<data>".
+class TKroFormatAlarmXML : public TKroLogFormat {
+public:
+    TKroFormatAlarmXML();
+
+    void FormatHeader(char* buffer, size_t size, TKroObject* subject) override;
+    void FormatRecord(char* buffer, size_t size, TKroObject* subject) override;
+    void FormatFooter(char* buffer, size_t size) override;
+};
+
+// "<?xml ...?>" and "<data>" (two lines in one text), and "</data>".
+void FormatXmlHeader(char* buffer, size_t size);
+void FormatXmlFooter(char* buffer, size_t size);

@@ -1,0 +1,172 @@
+#include "TKroLog.h"
+
+#include "TKroLogFormat.h"
+#include "core/ObjectRegistry.h"
+#include "hardware/DClock.h"
+#include "hardware/HKroStream.h"
+
+TKroLog::TKroLog()
+    : TKroInterface("logl", "logi")
+{
+}
+
+void TKroLog::Today(int* year, int* month, int* day)
+{
+    *year = *month = *day = 0;
+    if (DClock* clock = Registry.RegClock) {
+        *year = clock->GetYear();
+        *month = clock->GetMonth();
+        *day = clock->GetDay();
+    }
+}
+
+void TKroLog::Reset()
+{
+    if (!Stream)
+        return;
+    Stream->Clear();
+    for (TKroObject* format = First; format; format = format->Link)
+        format->Reset();
+}
+
+void TKroLog::Append(TKroObject* format)
+{
+    TKroInterface::Append(format);
+    Current = static_cast<TKroLogFormat*>(Selected());
+}
+
+void TKroLog::Add(TKroLogFormat* format) { Append(format); }
+
+void TKroLog::Select(uint32_t index)
+{
+    TKroInterface::Select(index);
+    Current = static_cast<TKroLogFormat*>(Selected());
+}
+
+void TKroLog::SetStream(HKroStream* stream) { Stream = stream; }
+
+// Every day file is complete whenever logging stops: the working copy (the
+// day file without its footer) is what a day file is rebuilt from. The day
+// of the working copy is the device clock's date of its last write.
+int TKroLog::Prepare(int32_t mode)
+{
+    if (!Stream || Stream->Check() != 0)
+        return 1;
+    if (!Stream->KeepsFiles() || !Current)
+        return 0;
+    char temp[TKroLogFormat::PathSize];
+    char day[TKroLogFormat::PathSize];
+    Current->BuildTempPath(temp, sizeof temp);
+    Stream->SetName2(temp);
+    int year = 0;
+    int month = 0;
+    int date = 0;
+    if (!Stream->Exists(temp) || Stream->GetFileDate(temp, &year, &month, &date) != 0) {
+        ContinueToday();
+        return 0;
+    }
+    Current->BuildDayPath(day, sizeof day, year, month, date);
+    Stream->SetName(day);
+    bool restored = false;
+    if (!Stream->Exists(day) || (mode & LogForceRestore)) {
+        Stream->CopyBack();
+        restored = true;
+    } else {
+        FileFlags &= uint8_t(~(LogFileEmpty | LogFileNew));
+    }
+    int todayYear = 0;
+    int todayMonth = 0;
+    int todayDay = 0;
+    Today(&todayYear, &todayMonth, &todayDay);
+    if (year == todayYear && month == todayMonth && date == todayDay) {
+        if (restored) {
+            if (!IsLogging(mode))
+                Close();
+        } else {
+            if (!IsLogging(DayMode) && IsLogging(mode))
+                Stream->CopyBack();
+            DayMode = mode;
+        }
+        return 0;
+    }
+    // Another day: its file is rebuilt from the working copy and closed, also
+    // when logging stopped on that day or the device went off while logging.
+    if (!restored)
+        Stream->CopyBack();
+    FileFlags &= uint8_t(~LogFileEmpty);
+    Close();
+    ContinueToday();
+    return 0;
+}
+
+// Today's day file goes on where it is: a file that exists keeps its records
+// (the working copy is rebuilt from it without its footer and copied back),
+// else a new file begins.
+void TKroLog::ContinueToday()
+{
+    char day[TKroLogFormat::PathSize];
+    Current->BuildTodayPath(day, sizeof day);
+    Stream->SetName(day);
+    if (Stream->Exists(day)) {
+        char footer[FooterSize];
+        Current->FormatFooter(footer, sizeof footer);
+        if (Stream->CopyFiltered(footer) == 0)
+            Stream->CopyBack();
+        FileFlags &= uint8_t(~(LogFileEmpty | LogFileNew));
+    } else {
+        Stream->Delete2();
+        FileFlags |= LogFileEmpty | LogFileNew;
+    }
+}
+
+void TKroLog::Close()
+{
+    if ((FileFlags & LogFileEmpty) || !Stream) {
+        FileFlags &= uint8_t(~LogFileEmpty);
+        return;
+    }
+    char footer[FooterSize] = "";
+    if (Current)
+        Current->FormatFooter(footer, sizeof footer);
+    if (footer[0])
+        Stream->WriteLine(footer);
+    FileFlags &= uint8_t(~LogFileEmpty);
+}
+
+void TKroLog::SetMode(int32_t mode, int32_t formatIndex)
+{
+    int32_t force = 0;
+    const bool formatChanges = !Current || Current->Index != formatIndex;
+    if (formatChanges || (IsLogging(Mode) && !IsLogging(mode))) {
+        Prepare(Mode);
+        Close();
+        force = LogForceRestore;
+    }
+    Mode = mode;
+    Select(uint32_t(formatIndex));
+    Prepare(mode | force);
+}
+
+void TKroLog::FormatHeader(char* buffer, size_t size, TKroObject* subject)
+{
+    if (Current)
+        Current->FormatHeader(buffer, size, subject);
+    else if (size)
+        buffer[0] = '\0';
+}
+
+void TKroLog::FormatRecord(char* buffer, size_t size, TKroObject* subject)
+{
+    if (Current)
+        Current->FormatRecord(buffer, size, subject);
+    else if (size)
+        buffer[0] = '\0';
+}
+
+int TKroLog::WriteLine(const char* text)
+{
+    if (!Stream || !text || !text[0])
+        return 0;
+    Stream->WriteLine2(text);
+    return Stream->WriteLine(text);
+}
