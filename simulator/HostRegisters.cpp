@@ -38,6 +38,9 @@ struct RegisterBlock {
 };
 
 RegisterBlock Block;
+NetworkLayerRecord Network;
+// The simulated network interface's address: locally administered.
+constexpr uint8_t SimulatorMac[6] = { 0x02, 0x00, 0x00, 0x00, 0x78, 0x00 };
 int32_t ClockValues[6]; // year, month, day, hour, minute, second
 int32_t* ClockYear = &ClockValues[0];
 int32_t* ClockMonth = &ClockValues[1];
@@ -338,9 +341,13 @@ int32_t* HostClockRegisters() { return ClockValues; }
 
 int32_t SetStepResult(int32_t value) { return Block.StepResult = value; }
 
+NetworkLayerRecord* GetNetworkRecord() { return &Network; }
+
 void ResetHardwareRegisters()
 {
     ResetHostCapture();
+    Network = NetworkLayerRecord {};
+    std::memcpy(Network.Mac, SimulatorMac, sizeof Network.Mac);
     std::memset(&Block, 0, sizeof Block);
     if (BatteryRam != reinterpret_cast<uint8_t*>(Block.BatteryRam))
         std::memset(BatteryRam, 0, BatteryRamSize);
