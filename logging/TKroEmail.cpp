@@ -77,11 +77,13 @@ void TKroEmail::CopyServerAddress()
         ServerBytes[i] = uint8_t(Server[i]);
 }
 
+// The port is enabled before the start-up record, which a disabled port
+// would swallow.
 void TKroEmail::Initialise()
 {
     AlarmLog->Start();
-    TKroMediaMonitor::Initialise();
     ApplyActivation();
+    TKroMediaMonitor::Initialise();
     NetworkMonitor->SetName(DisplayName.c_str());
 }
 

@@ -21,8 +21,8 @@ public:
     TKroEmail();
     ~TKroEmail() override;
 
-    // The alarm log made ready again, the media monitor's initialisation
-    // (with the alarm log's start-up record), the activation, then the
+    // The alarm log made ready again, the activation, the media monitor's
+    // initialisation (with the alarm log's start-up record), then the
     // network monitor named as the medium.
     void Initialise() override;
     void ApplyActivation() override;

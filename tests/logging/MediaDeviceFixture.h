@@ -69,11 +69,13 @@ protected:
         PanelTest::TearDown();
     }
 
-    // Writes the settings (the default file of a root without a flash
-    // bank) and starts the device, as a power-up does.
+    // Writes the settings as the default file, drops the settings an
+    // earlier start stored, and starts the device, as a power-up does.
     void Start(const std::string& elements)
     {
         Root.WriteFile("FlashDrive/c_qtx7x2x.dft", MediaSettingsFile(elements));
+        std::filesystem::remove(Root.HostPath("Simulator/SimDrives/FlashKRO/c_program.xml"));
+        std::filesystem::remove(Root.HostPath("FlashDrive/c_program.xml"));
         Restart();
     }
     // Starts the device again on what the root holds (a power cycle).
