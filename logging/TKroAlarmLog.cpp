@@ -54,11 +54,18 @@ void TKroAlarmLog::HandleEvent(TKroEvent& event)
     if (!(event.What & EvMonitorChanged) && !retryDue)
         return;
     DialogFlags &= ~AlarmLogRetry;
-    if (Log->Prepare(Prop) != 0)
+    if (Log->Prepare(Prop) != 0) {
+        // Records that failed before are kept for a later retry; an edge
+        // that comes while the medium is not ready is not written.
+        if (HasPendingItem()) {
+            DialogFlags |= AlarmLogRetry;
+            RetryCountdown = RetrySeconds;
+        }
         return;
+    }
     char buffer[TKroLogFormat::RecordSize];
     for (TKroAlarmItem* item = ItemList->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item)) {
-        if (!item->IsItemEnabled() || !(item->KindBits() & RelationMask))
+        if (!IsLogged(item))
             continue;
         if (!item->IsChanged() && !item->IsPending())
             continue;
@@ -71,6 +78,20 @@ void TKroAlarmLog::HandleEvent(TKroEvent& event)
             RetryCountdown = 0;
         }
     }
+}
+
+bool TKroAlarmLog::IsLogged(TKroAlarmItem* item) const
+{
+    return item->IsItemEnabled() && (item->KindBits() & RelationMask) != 0;
+}
+
+bool TKroAlarmLog::HasPendingItem() const
+{
+    for (TKroAlarmItem* item = ItemList->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item)) {
+        if (IsLogged(item) && item->IsPending())
+            return true;
+    }
+    return false;
 }
 
 int TKroAlarmLog::WriteItem(TKroAlarmItem* item, char* buffer, size_t size)

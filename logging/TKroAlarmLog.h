@@ -61,6 +61,8 @@ public:
     uint8_t RetryCountdown = 0;
 
 private:
+    bool IsLogged(TKroAlarmItem* item) const;
+    bool HasPendingItem() const;
     // Header of a new file, then the item's record; the record's result.
     int WriteItem(TKroAlarmItem* item, char* buffer, size_t size);
 

@@ -65,7 +65,9 @@ void TKroComponentLog::HandleEvent(TKroEvent& event)
         return;
     if ((event.What & EvTick) && (event.TickBits & TickSecond))
         ++SecondCounter;
-    if (int64_t(SecondCounter) < int64_t(Time) * 60)
+    // An interval below one minute is one minute.
+    const int64_t interval = Time < 1 ? 1 : Time;
+    if (int64_t(SecondCounter) < interval * 60)
         return;
     SecondCounter = 0;
     if (Log->Prepare(Prop) != 0)
