@@ -75,6 +75,22 @@ TEST_F(AlarmHistoryTest, EveryEdgeAddsALineInFixedColumnsAndSavesTheImage)
     EXPECT_FALSE(Root.Exists(std::string(HistoryFile) + ".tmp"));
 }
 
+TEST_F(AlarmHistoryTest, LongerOnAndOffTextsKeepTheColumns)
+{
+    std::string language = Root.ReadFile("FlashDrive/c_english.lan");
+    const size_t general = language.find("[General]\nActivate\nOn\nOff\n");
+    ASSERT_NE(general, std::string::npos);
+    language.replace(general, 31, "[General]\nActivate\nMarche\nArret\n");
+    Root.WriteFile("FlashDrive/c_english.lan", language);
+    Start(Elements);
+    Alarm(true);
+    const std::vector<std::string> lines = History();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(18), ",1,Marc,Power failure");
+    EXPECT_EQ(lines[1].substr(18), ",0,Arre,Power failure");
+    EXPECT_EQ(lines[2].substr(26, 13), "Press. switch");
+}
+
 TEST_F(AlarmHistoryTest, TheHistoryComesBackFromItsImageAndTheTwentyFirstLineDropsTheOldest)
 {
     Root.WriteFile(HistoryImage, TwentyLines());
