@@ -72,7 +72,7 @@ TEST_F(DefaultInstallationTest, EveryElementIsCreatedFromTheDefaultFile)
         if (auto* component = dynamic_cast<TKroComponent*>(view); component && component->Alias[0])
             aliases += std::string(aliases.empty() ? "" : " ") + component->Alias;
     }
-    EXPECT_EQ(elements, 19);
+    EXPECT_EQ(elements, 25);
     EXPECT_EQ(aliases, "IV PU PV FV AL LP TA CM TM PR FL");
     ASSERT_NE(Registry.RegRoUnit, nullptr);
 }

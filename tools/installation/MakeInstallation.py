@@ -82,6 +82,14 @@ CONTROLS = {
     69: switch(REGENERATION_INPUT),
     90: measurement(30),
     94: measurement(40),
+    # Media: the e-mail's network monitor and the card monitor are alarm
+    # items; the logs are the media's own.
+    70: [("mon", None, {ALARM})],
+    71: [],
+    72: [("mon", None, {ALARM})],
+    73: [],
+    74: [],
+    75: [],
 }
 
 
@@ -141,6 +149,15 @@ ELEMENTS = [
     ("files", 3, "FIL", []),
     ("messages", 7, "LCD", []),
     ("display", 13, "LCM", [("sub", [("ttl", "LD")] + hwif(BACKLIGHT, 1))]),
+    # Data media: e-mail (no mail server until one is set), the serial
+    # outputs and the memory card with their logging off, the network
+    # settings, and the alarm history on the RAM drive, which always logs.
+    ("email", 70, "EMA", [("prop", 0)]),
+    ("RS485", 71, "485", []),
+    ("card", 72, "SD", [("prop", 0)]),
+    ("network", 73, "ETH", []),
+    ("history", 74, "HD", []),
+    ("RS232", 75, "232", []),
 ]
 
 # Outputs of the phases.
