@@ -16,6 +16,7 @@
 #include "process/TKroModule.h"
 #include "process/TKroReference.h"
 #include "shell/ReleaseDevice.h"
+#include "simulator/HostRegisters.h"
 #include "simulator/SimulatorHost.h"
 #include "support/ScopedElementKind.h"
 #include "support/TestDataRoot.h"
@@ -24,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The memory card of the tests: a card stream that the test pulls and whose
 // writes it lets fail.
@@ -49,15 +51,15 @@ public:
 };
 
 // The log settings the next test medium starts with (the media keep them in
-// the settings file; the test medium takes them from here).
+// the settings file, LogReady included; the test medium takes them from here).
 struct TestLogSettings {
-    int32_t AlarmProp = LogOn;
+    int32_t AlarmProp = LogOn | LogReady;
     int32_t AlarmFormat = LogFormatCsv;
-    int32_t ComponentProp = LogOn | LogLimitMode;
+    int32_t ComponentProp = LogOn | LogReady | LogLimitMode;
     int32_t ComponentFormat = LogFormatCsv;
     int32_t ComponentTime = 1;
     int32_t ComponentLimit = 10;
-    int32_t ProcessProp = LogOn;
+    int32_t ProcessProp = LogOn | LogReady;
 };
 
 inline TestLogSettings NextLogSettings;
@@ -360,11 +362,19 @@ protected:
         ASSERT_TRUE(Host.StartDevice());
         ASSERT_NE(Medium(), nullptr);
     }
-    // The device goes off and starts again; the battery RAM keeps the time
-    // it went off.
+    // The device goes off and starts again at the clock's time; the battery
+    // RAM keeps the time it went off.
     void Restart()
     {
         ReleaseDevice();
+        const HostTime now = Clock.Now();
+        int32_t* registers = HostClockRegisters();
+        registers[0] = now.Year;
+        registers[1] = now.Month;
+        registers[2] = now.Day;
+        registers[3] = now.Hour;
+        registers[4] = now.Minute;
+        registers[5] = now.Second;
         ASSERT_TRUE(Host.StartDevice());
         ASSERT_NE(Medium(), nullptr);
     }
@@ -396,3 +406,26 @@ protected:
     std::string LogFile(const std::string& relative) { return Root.ReadFile(std::string(LogFolder) + relative); }
     bool LogFileExists(const std::string& relative) { return Root.Exists(std::string(LogFolder) + relative); }
 };
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline int CountLines(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    int count = 0;
+    for (const std::string& line : lines)
+        count += line.rfind(prefix, 0) == 0;
+    return count;
+}
