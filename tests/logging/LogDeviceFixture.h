@@ -60,6 +60,7 @@ struct TestLogSettings {
     int32_t ComponentTime = 1;
     int32_t ComponentLimit = 10;
     int32_t ProcessProp = LogOn | LogReady;
+    bool Activated = true;
 };
 
 inline TestLogSettings NextLogSettings;
@@ -115,7 +116,7 @@ public:
         AlarmLog->ApplyLogSettings();
         ComponentLog->ApplyLogSettings();
         ProcessLog->ApplyLogSettings();
-        Activate(true);
+        Activate(NextLogSettings.Activated);
     }
 
     void Activate(bool on)
