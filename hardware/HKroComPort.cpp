@@ -1,13 +1,33 @@
 #include "HKroComPort.h"
 
+#include "HardwareAccess.h"
+
 namespace {
 
 bool IsLineEnd(uint8_t byte) { return byte == '\r' || byte == '\n'; }
 
+// Bytes that Write puts for the text: up to and including its first line
+// feed, a line feed as two, a carriage return as none.
+uint32_t BytesOf(const char* text)
+{
+    uint32_t count = 0;
+    for (; *text; ++text) {
+        if (*text == '\n')
+            return count + 2;
+        if (*text != '\r')
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
+
+uint32_t HKroComPort::Room() const { return TxSize - 1 - TxCount() + (Busy ? 0 : 1); }
 
 int HKroComPort::Write(const char* text)
 {
+    if (BytesOf(text) > Room())
+        return -1;
     for (; *text; ++text) {
         if (PutChar(*text) < 0)
             return -1;
@@ -15,6 +35,13 @@ int HKroComPort::Write(const char* text)
             break;
     }
     return 0;
+}
+
+int HKroComPort::WriteLine(const char* text)
+{
+    if (BytesOf(text) + 2 > Room())
+        return -1;
+    return HKroStream::WriteLine(text);
 }
 
 int HKroComPort::PutChar(char c)
@@ -95,15 +122,16 @@ void HKroComPort::StartTransmit() {}
 void HKroComPort::ReservedHook() {}
 void HKroComPort::SendByte(uint8_t) {}
 
-// The host has no port hardware: the hooks of both ports do nothing.
+// The byte that starts a transmission goes to the port's transmit register;
+// the port hardware takes the rest from the ring.
 HKroComPortRS232::HKroComPortRS232() { InitPort(); }
 void HKroComPortRS232::InitPort() {}
 void HKroComPortRS232::StartTransmit() {}
 void HKroComPortRS232::ReservedHook() {}
-void HKroComPortRS232::SendByte(uint8_t) {}
+void HKroComPortRS232::SendByte(uint8_t byte) { SerialTransmitByte(SerialPortRs232, byte); }
 
 HKroComPortRS485::HKroComPortRS485() { InitPort(); }
 void HKroComPortRS485::InitPort() {}
 void HKroComPortRS485::StartTransmit() {}
 void HKroComPortRS485::ReservedHook() {}
-void HKroComPortRS485::SendByte(uint8_t) {}
+void HKroComPortRS485::SendByte(uint8_t byte) { SerialTransmitByte(SerialPortRs485, byte); }

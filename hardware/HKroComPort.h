@@ -6,9 +6,13 @@
 
 // A serial port: outgoing text goes through a transmit ring (line feeds sent
 // as CR LF), incoming bytes wait in a receive ring until a whole line has
-// come. The port hardware is reached only through the four hooks; the host
-// has no port hardware, so there the hooks do nothing, written bytes stay in
-// the ring and nothing is received.
+// come. The port hardware is reached only through the four hooks; the byte
+// that starts a transmission goes to the port's transmit register of the
+// hardware access interface, and the hardware (on the simulator, the host
+// after every pass) takes the rest from the ring. Nothing is received on
+// the simulator. A line is put whole or not at all: a text that does not fit
+// into the ring is refused before any of it is put, so the far side never
+// gets a torn line.
 //
 // Each count is written by one side only: the device writes TxWrite and
 // RxRead, the hardware TxRead and RxWrite; the device sets Busy and the
@@ -19,8 +23,10 @@ public:
     static constexpr uint32_t RxSize = 512;
 
     // Puts the text up to its end or up to and including its first line
-    // feed; -1 as soon as a byte is refused, else 0.
+    // feed; -1 (nothing put) when that does not fit, else 0.
     int Write(const char* text) override;
+    // The text and its line end, or nothing when they do not fit together.
+    int WriteLine(const char* text) override;
     // Takes one whole waiting line (ended by CR, LF or a pair of them, with
     // backspace and delete applied); 0 when a line was delivered, -1 when
     // none is complete yet.
@@ -40,6 +46,9 @@ public:
     uint8_t GetByte(bool peek);
 
     uint32_t TxCount() const { return (TxWrite - TxRead) % TxSize; }
+    // Bytes the port still takes: the free ring places, and the transmit
+    // register while the port is idle.
+    uint32_t Room() const;
     uint32_t RxCount() const { return (RxWrite - RxRead) % RxSize; }
 
     uint32_t TxWrite = 0;

@@ -9,7 +9,7 @@ HKroSMTP_Port::HKroSMTP_Port(Callback callback, void* context, const char* text)
 {
 }
 
-int HKroSMTP_Port::Write(const char*) { return 0; }
+int HKroSMTP_Port::Write(const char* text) { return ClientCallback ? ClientCallback(ClientContext, text) : 0; }
 
 int HKroSMTP_Port::WriteLine(const char* text)
 {

@@ -3,15 +3,17 @@
 #include "HKroStream.h"
 
 // The stream the e-mail medium writes its alarm lines to. It keeps what the
-// mail client needs to deliver them; the delivery itself happens outside the
-// device, so on the simulator the hand-over does nothing and succeeds.
+// mail client needs to deliver them and hands every text to the callback
+// (the medium's hand-over to the mail client); the delivery itself happens
+// outside the device.
 class HKroSMTP_Port : public HKroStream {
 public:
     using Callback = int (*)(void* context, const char* text);
 
     HKroSMTP_Port(Callback callback, void* context, const char* text);
 
-    // Hands one piece of text to the mail client.
+    // Hands one piece of text to the callback and answers its result; 0
+    // without a callback.
     int Write(const char* text) override;
     // Disabled: swallows the line and answers 0. Enabled: hands over the text
     // and its "\n" in one piece.

@@ -117,6 +117,37 @@ int ReadNovRamString(uint32_t address, char* buffer, uint32_t count);
 int IsCardPresent();
 int IsCardWritable();
 
+// Serial ports of SerialTransmitByte.
+enum : int {
+    SerialPortRs485 = 0,
+    SerialPortRs232 = 1,
+};
+
+// The transmit register of a serial port: the byte that starts a
+// transmission. The hardware takes the following bytes from the port's
+// transmit ring.
+void SerialTransmitByte(int port, uint8_t byte);
+// The mail client: one complete line (ended by "\n") for the address, sent
+// through the server with the subject. 0 taken, 1 refused.
+int HandMailLine(const uint8_t* server, const char* address, const char* subject, const char* line);
+
+// The record the device shares with the network layer. The network layer
+// writes the status word (not 0 while the network reports trouble) and the
+// MAC address; the device writes the host name, the port and the addresses.
+struct NetworkLayerRecord {
+    uint32_t Status;
+    uint8_t Mac[6];
+    char HostName[18];
+    int32_t Port;
+    uint8_t Address[4];
+    uint8_t Gateway[4];
+    uint8_t Netmask[4];
+    uint8_t Dns1[4];
+    uint8_t Dns2[4];
+};
+
+NetworkLayerRecord* GetNetworkRecord();
+
 void PostTouch(uint32_t x, uint32_t y, int kind); // (host)
 void GetTouch(int32_t* x, int32_t* y, uint8_t* kind);
 int IsTouchPending();

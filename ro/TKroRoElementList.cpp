@@ -2,6 +2,7 @@
 
 #include "AlarmDisplayKinds.h"
 #include "MeasurementKinds.h"
+#include "MediaKinds.h"
 #include "OutputKinds.h"
 #include "SwitchKinds.h"
 #include "TKroRO_Unit.h"
@@ -102,6 +103,15 @@ constexpr std::array BuiltInKinds {
     TKroElementKind { 7, AlarmDisplayKinds::CreateAlarmLcd, &ObjectRegistry::RegAlarmLcd, nullptr, false },
     TKroElementKind {
         13, AlarmDisplayKinds::CreateDisplay, &ObjectRegistry::RegLcdDisplay, AlarmDisplayKinds::FixDisplay, false },
+    // Media
+    TKroElementKind { 70, MediaKinds::CreateEmail, &ObjectRegistry::RegEmail, MediaKinds::FixNetwork, false },
+    TKroElementKind {
+        71, MediaKinds::CreateSerialRs485, &ObjectRegistry::RegSerialPortRs485, MediaKinds::FixRs485, false },
+    TKroElementKind { 72, MediaKinds::CreateMemoryCard, &ObjectRegistry::RegMmc, nullptr, false },
+    TKroElementKind { 73, MediaKinds::CreateEthernet, &ObjectRegistry::RegEthernet, MediaKinds::FixNetwork, false },
+    TKroElementKind { 74, MediaKinds::CreateHardDisk, &ObjectRegistry::RegHardDisk, nullptr, false },
+    TKroElementKind {
+        75, MediaKinds::CreateSerialRs232, &ObjectRegistry::RegSerialPortRs232, MediaKinds::FixRs232, false },
     // RO unit
     TKroElementKind { 16,
         [](TKroRoElementList& list) -> TKroElement* { return new TKroRO_Unit(ScreenBounds(), list.CellStore); },

@@ -21,6 +21,7 @@
 #include "hardware/NovRamMap.h"
 #include "hardware/TKroNovRAM.h"
 #include "logging/TKroAlarmLCD.h"
+#include "logging/TKroEthernet.h"
 #include "process/TKroDetector.h"
 #include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
@@ -224,13 +225,16 @@ void InitialiseSettings()
     TKroRoCounter::CellAllocated = false;
 }
 
-// Step 19. The file monitor reports the failed files of this start; the
-// network layer takes the internet password from its own copy; the
+// Step 19. The network settings reach the network layer; the file monitor
+// reports the failed files of this start; the network layer takes the
+// internet password from its own copy; the
 // installation switches its maintenance monitoring on or off as stored;
 // the alarm list starts with the message of its first item, stamped with
 // the time the device went off.
 void InitialiseSettingsUsers()
 {
+    if (auto* ethernet = dynamic_cast<TKroEthernet*>(Registry.RegEthernet))
+        ethernet->ApplyNetwork();
     if (auto* fileMonitor = dynamic_cast<TKroFileMonitor*>(Registry.RegFileMonitor))
         fileMonitor->SetError(StartFlags);
     std::strncpy(Registry.RegInternetPassword, Registry.RegSecurityCodes->InternetPassword,

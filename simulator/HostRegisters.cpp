@@ -4,6 +4,8 @@
 
 #include "HostRegisters.h"
 
+#include "HostCapture.h"
+
 #include "core/FileCopy.h"
 #include "hardware/DeviceFile.h"
 #include "hardware/HardwareAccess.h"
@@ -36,6 +38,9 @@ struct RegisterBlock {
 };
 
 RegisterBlock Block;
+NetworkLayerRecord Network;
+// The simulated network interface's address: locally administered.
+constexpr uint8_t SimulatorMac[6] = { 0x02, 0x00, 0x00, 0x00, 0x78, 0x00 };
 int32_t ClockValues[6]; // year, month, day, hour, minute, second
 int32_t* ClockYear = &ClockValues[0];
 int32_t* ClockMonth = &ClockValues[1];
@@ -48,6 +53,7 @@ int32_t ModelCode = Model7200;
 
 const char* const ProgramBankFile = "SimDrives\\FlashKRO\\c_program.xml";
 const char* const AlarmBankFile = "SimDrives\\FlashKRO\\c_alarm.log";
+const char* const CardFolder = "SimDrives\\SD_Card";
 
 // Features per model: bit i set = feature i available.
 struct ModelFeatures {
@@ -254,8 +260,9 @@ int ReadNovRamString(uint32_t address, char* buffer, uint32_t count)
     return 0;
 }
 
-int IsCardPresent() { return 1; }
-int IsCardWritable() { return 1; }
+// The card folder is the card: removing it pulls the card.
+int IsCardPresent() { return DeviceFolderExists(CardFolder) ? 1 : 0; }
+int IsCardWritable() { return IsCardPresent(); }
 
 void PostTouch(uint32_t x, uint32_t y, int kind)
 {
@@ -334,8 +341,13 @@ int32_t* HostClockRegisters() { return ClockValues; }
 
 int32_t SetStepResult(int32_t value) { return Block.StepResult = value; }
 
+NetworkLayerRecord* GetNetworkRecord() { return &Network; }
+
 void ResetHardwareRegisters()
 {
+    ResetHostCapture();
+    Network = NetworkLayerRecord {};
+    std::memcpy(Network.Mac, SimulatorMac, sizeof Network.Mac);
     std::memset(&Block, 0, sizeof Block);
     if (BatteryRam != reinterpret_cast<uint8_t*>(Block.BatteryRam))
         std::memset(BatteryRam, 0, BatteryRamSize);

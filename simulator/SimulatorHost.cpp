@@ -1,5 +1,6 @@
 #include "SimulatorHost.h"
 
+#include "HostCapture.h"
 #include "HostDisplay.h"
 #include "HostRegisters.h"
 #include "core/ObjectRegistry.h"
@@ -123,6 +124,7 @@ bool SimulatorHost::StartDevice()
         return false;
     CreateTargetAndScreen();
     ::StartDevice();
+    DrainSerialPorts();
     WindowCaption = std::string(Registry.RegTarget->Name()) + " Simulator (version : " + Registry.RegVersionText + ")";
     RefreshHostOutputs();
     IsStarted = true;
@@ -144,6 +146,7 @@ void SimulatorHost::Tick()
     }
     CopyHostClock();
     RunHostStep(0, -1, -1, 0xFFFF);
+    DrainSerialPorts();
     RefreshHostOutputs();
 }
 
@@ -152,6 +155,7 @@ void SimulatorHost::Touch(int32_t x, int32_t y, int kind)
     if (!IsStarted)
         return;
     RunHostStep(0, x, y, kind);
+    DrainSerialPorts();
     RefreshHostOutputs();
 }
 
@@ -161,6 +165,7 @@ void SimulatorHost::SetDigitalInput(int input, bool open)
         return;
     WriteDigitalInput(input, open ? 1 : 0);
     RunHostStep(0, -1, -1, 0xFFFF);
+    DrainSerialPorts();
     RefreshHostOutputs();
 }
 

@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev
+    cmake ninja-build g++ pkg-config python3
+    libgtest-dev libgmock-dev libbenchmark-dev
     libsodium-dev libjpeg-dev
     qt6-base-dev fonts-dejavu-core
     clang libclang-rt-dev llvm

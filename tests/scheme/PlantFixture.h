@@ -13,13 +13,11 @@
 #include "simulator/SimulatorHost.h"
 #include "support/TestDataRoot.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-// A device of model 7800 started by the host with the elements of the plant
-// the repository's scheme file shows (tests/data/scheme/plant.dft as its
-// default settings), on the 800 x 480 panel.
+// A device of model 7800 started by the host from the repository's default
+// installation, whose plant the repository's scheme file shows, on the
+// 800 x 480 panel.
 class PlantTest : public PanelTest {
 protected:
     TestDataRoot Root;
@@ -30,9 +28,7 @@ protected:
     {
         PanelTest::SetUp();
         Host.PresetHardware(Model7800);
-        std::ifstream file(std::string(RO_TEST_DATA) + "/scheme/plant.dft");
-        Root.WriteFile("FlashDrive/c_qtx7x2x.dft",
-            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+        Root.UseDefaultInstallation();
         ASSERT_TRUE(Host.StartDevice());
     }
     void TearDown() override

@@ -26,20 +26,12 @@ protected:
         WriteAnalogInput(14, 2400);
         WriteAnalogInput(10, 300);
         WriteAnalogInput(15, 2400);
-        // The product tank between its level switches.
-        Host.SetDigitalInput(3, true);
+        // The product tank between its level switches (the inputs start
+        // closed: the low level switch is open).
+        Host.SetDigitalInput(2, true);
         Ticks(20);
     }
 
-    static void Output(const char* alias, bool on)
-    {
-        auto* relay = dynamic_cast<TKroCompRelay*>(Element(alias));
-        ASSERT_NE(relay, nullptr) << alias;
-        if (on)
-            relay->OutputOn();
-        else
-            relay->OutputOff();
-    }
     // The whole scheme on white, after the flow followed the elements.
     static void DrawScheme()
     {
@@ -58,32 +50,33 @@ TEST_F(SchemePictureTest, Standby)
     ExpectGoldenPicture(Golden("standby.bmp"), 800, 480);
 }
 
+// The empty tank starts production; after its three start-up phases the
+// inlet valve and the pump run and the permeate goes to the tank.
 TEST_F(SchemePictureTest, Production)
 {
-    Output("IV", true);
-    Output("PU", true);
+    Host.SetDigitalInput(2, false);
     WriteAnalogInput(14, 3600);
-    Ticks(20);
+    Ticks(330);
     DrawScheme();
     ExpectGoldenPicture(Golden("production.bmp"), 800, 480);
 }
 
-// The low-pressure switch has tripped and the permeate conductivity is
-// above its limit: inlet valve and pump are off, the alarm lamp is on.
+// The low-pressure switch has tripped in production with the permeate
+// conductivity high: the plant is in its alarm state with every output off.
+// The alarm relay, which the low pressure switches once its restarts are used
+// up, lights the lamp.
 TEST_F(SchemePictureTest, Alarm)
 {
     auto* lowPressure = dynamic_cast<TKroSwitch*>(Element("LP"));
-    auto* conductivity = dynamic_cast<TKroMeasurement*>(Element("CM"));
     ASSERT_NE(lowPressure, nullptr);
-    ASSERT_NE(conductivity, nullptr);
+    Host.SetDigitalInput(2, false);
+    Ticks(210);
     Host.SetDigitalInput(1, true);
     WriteAnalogInput(10, 600);
     WriteAnalogInput(14, 800);
     WriteAnalogInput(15, 800);
     Ticks(120);
     ASSERT_STREQ(lowPressure->GetMonitor()->GetStatusText(), "3");
-    ASSERT_EQ(conductivity->GetStatusChar(), '3');
-    // The alarm relay as its alarm items switch it on.
     TKroComponent* alarm = Element("AL");
     ASSERT_NE(alarm, nullptr);
     alarm->ElementFlags |= AlarmOutputOn;

@@ -3,7 +3,9 @@
 #include <string>
 
 // A fresh data root in a temporary folder, seeded from the repository's device
-// files and made the device's root for the test's lifetime.
+// files and made the device's root for the test's lifetime. Its default
+// settings file holds no element, so that a test runs only the elements it
+// writes; UseDefaultInstallation puts the repository's installation back.
 class TestDataRoot {
 public:
     TestDataRoot();
@@ -17,6 +19,8 @@ public:
     void WriteFile(const std::string& relative, const std::string& content) const;
     std::string ReadFile(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
+    // The repository's default settings file of model 7800 (its installation).
+    void UseDefaultInstallation() const;
 
 private:
     std::string Root;

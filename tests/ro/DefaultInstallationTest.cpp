@@ -1,0 +1,144 @@
+#include "core/ObjectRegistry.h"
+#include "hardware/HardwareAccess.h"
+#include "process/TKroComponent.h"
+#include "process/TKroElementList.h"
+#include "process/TKroReference.h"
+#include "ro/TKroProcess.h"
+#include "ro/TKroRO_Unit.h"
+#include "ro/TKroSubProcess.h"
+#include "ro/TKroSubProcessItem.h"
+#include "shell/ReleaseDevice.h"
+#include "shell/StartDevice.h"
+#include "simulator/HostClock.h"
+#include "simulator/SimulatorHost.h"
+#include "support/TestDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The repository's default installation of model 7800, started by the host on
+// a fresh data root.
+class DefaultInstallationTest : public ::testing::Test {
+protected:
+    TestDataRoot Root;
+    ScriptClock Clock;
+    SimulatorHost Host { Clock };
+
+    void SetUp() override
+    {
+        Root.UseDefaultInstallation();
+        Host.PresetHardware(Model7800);
+        ASSERT_TRUE(Host.StartDevice());
+    }
+    void TearDown() override { ReleaseDevice(); }
+
+    // A control by its element's alias (or short name), a measurement's
+    // limit monitors with ".min" and ".max".
+    static std::string ControlName(TKroControl* control)
+    {
+        auto* owner = dynamic_cast<TKroComponent*>(control->GetOwner());
+        if (!owner)
+            return "?";
+        std::string name = owner->Alias[0] ? owner->Alias : owner->ShortName;
+        const uint32_t offset = control->Number() - owner->ReferenceControl->Number();
+        if (offset == 1)
+            name += ".min";
+        else if (offset == 2)
+            name += ".max";
+        return name;
+    }
+    // The controls a phase demands, in element order.
+    static std::string Demanded(TKroSubProcess* phase)
+    {
+        std::string names;
+        for (TKroSubProcessItem* item = phase->GetItems()->FirstItem(); item; item = NextItem(item))
+            if (item->OnValue() != 0)
+                names += (names.empty() ? "" : " ") + ControlName(item->GetControl());
+        return names;
+    }
+};
+
+TEST_F(DefaultInstallationTest, EveryElementIsCreatedFromTheDefaultFile)
+{
+    EXPECT_EQ(StartFlags, uint32_t(StartSettingsFromDefault));
+    std::string aliases;
+    int elements = 0;
+    for (TKroView* view = Registry.RegElementList->First; view; view = view->Next) {
+        ++elements;
+        if (auto* component = dynamic_cast<TKroComponent*>(view); component && component->Alias[0])
+            aliases += std::string(aliases.empty() ? "" : " ") + component->Alias;
+    }
+    EXPECT_EQ(elements, 19);
+    EXPECT_EQ(aliases, "IV PU PV FV AL LP TA CM TM PR FL");
+    ASSERT_NE(Registry.RegRoUnit, nullptr);
+}
+
+// Every phase drives the outputs and arms the monitors of its programme: the
+// positional state bytes reach the elements they were written for.
+TEST_F(DefaultInstallationTest, EveryPhaseDrivesItsProgramme)
+{
+    struct Phase {
+        uint32_t Duration; // 100 ms ticks
+        const char* Demanded;
+    };
+    const std::vector<Phase> rinse = {
+        { 100, "IV PV FV RE" },
+        { 100, "IV PU PV FV LP RE" },
+        { 3000, "IV PV FV RE" },
+    };
+    const struct {
+        int32_t Kind;
+        bool Enabled;
+        std::vector<Phase> Phases;
+    } processes[] = {
+        { 2, true,
+            {
+                { 100, "IV FV RE" },
+                { 100, "IV PU FV LP RE" },
+                { 100, "IV PU PV LP RE" },
+                { PhaseUntimed, "IV PU PV LP RE CM.max" },
+                { 100, "IV PU FV LP RE" },
+            } },
+        { 3, true, rinse },
+        { 4, true, rinse },
+        { 5, true, rinse },
+        { 6, false,
+            {
+                { PhaseUntimed, "" },
+                { 600, "IV PV FV" },
+                { 100, "IV PU PV FV LP" },
+                { 100, "IV PV FV" },
+            } },
+        { 1, true, { { PhaseUntimed, "PV" } } },
+        { 7, false, { { PhaseUntimed, "PV" } } },
+        { 8, false, { { PhaseUntimed, "" } } },
+        { 9, false, { { PhaseUntimed, "PV RE" } } },
+    };
+    auto* unit = static_cast<TKroGroup*>(Registry.RegRoUnit);
+    size_t index = 0;
+    for (TKroView* view = unit->First; view; view = view->Next) {
+        auto* process = dynamic_cast<TKroProcess*>(view);
+        if (!process)
+            continue;
+        ASSERT_LT(index, std::size(processes));
+        const auto& expected = processes[index++];
+        EXPECT_EQ(process->GetKind(), expected.Kind);
+        EXPECT_EQ((*process->GetPropBits() & 1) != 0, expected.Enabled) << "process " << expected.Kind;
+        size_t number = 0;
+        for (TKroSubProcess* phase = process->FirstPhase(); phase; phase = NextPhase(phase), ++number) {
+            ASSERT_LT(number, expected.Phases.size()) << "process " << expected.Kind;
+            EXPECT_EQ(phase->GetDuration(), expected.Phases[number].Duration)
+                << "process " << expected.Kind << " phase " << number + 1;
+            EXPECT_EQ(Demanded(phase), expected.Phases[number].Demanded)
+                << "process " << expected.Kind << " phase " << number + 1;
+        }
+        EXPECT_EQ(number, expected.Phases.size()) << "process " << expected.Kind;
+    }
+    EXPECT_EQ(index, std::size(processes));
+}
+
+} // namespace
