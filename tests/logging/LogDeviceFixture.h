@@ -159,7 +159,9 @@ inline const TKroElementKind TestMediumRow { TestMediumEid,
 // 14, 0..100,0 l/h). Closing IN1 and IN2 starts
 // production: 1 s inlet valve, a skipped step, 2 s inlet valve and pump,
 // then production with both.
-inline std::string LogPlantSettings(bool withMedium = true)
+inline const std::string TestMediumElement = "<element>\n<ttl>SD</ttl>\n<eid>108</eid>\n<rf>8</rf>\n</element>\n";
+
+inline std::string LogPlantSettings(const std::string& medium = TestMediumElement)
 {
     std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>
 <data>
@@ -323,8 +325,7 @@ MEDIUM<element>
 </hwif>
 </element>
 )";
-    const size_t medium = text.find("MEDIUM");
-    text.replace(medium, 6, withMedium ? "<element>\n<ttl>SD</ttl>\n<eid>108</eid>\n<rf>8</rf>\n</element>\n" : "");
+    text.replace(text.find("MEDIUM"), 6, medium);
     return text + "</element_list>\n</data>\n";
 }
 
