@@ -6,6 +6,7 @@
 #include "hardware/DClock.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -98,8 +99,15 @@ void TKroFormatAlarmXML::FormatRecord(char* buffer, size_t size, TKroObject* sub
     Stamp stamp = CurrentStamp();
     const bool on = item->Evaluate() != 0;
     const char* status = SectionLine(LanguageSection("[General]"), on ? 1 : 2);
-    std::snprintf(buffer, size, "  <object Date=\"%s\" Time=\"%s\" Alarm=\"%s\" Message=\"%s%s\" />", stamp.Date,
-        stamp.Time, status, item->GetSourceText(), item->GetMessageText());
+    std::snprintf(buffer, size, "  <object Date=\"%s\" Time=\"%s\" Alarm=\"%s\" Message=\"", stamp.Date, stamp.Time,
+        status);
+    // The message is cut rather than the end of the element.
+    const size_t tail = std::strlen("\" />");
+    const size_t room = size > tail ? size - tail : 1;
+    AppendXmlEscaped(buffer, room, item->GetSourceText());
+    AppendXmlEscaped(buffer, room, item->GetMessageText());
+    const size_t used = std::strlen(buffer);
+    std::snprintf(buffer + used, size - used, "%s", "\" />");
 }
 
 void TKroFormatAlarmXML::FormatFooter(char* buffer, size_t size) { FormatXmlFooter(buffer, size); }

@@ -105,7 +105,9 @@ void TKroFormatComponentXML::FormatRecord(char* buffer, size_t size, TKroObject*
         if (TKroElement* element = ChosenElement(item)) {
             value[0] = '\0';
             element->CopyValueText(value, sizeof value);
-            AppendField(buffer, size, "%s=\"%s\" ", element->GetShortText(), value);
+            AppendField(buffer, size, "%s=\"", element->GetShortText());
+            AppendXmlEscaped(buffer, size, value);
+            AppendField(buffer, size, "%s", "\" ");
         }
     }
     AppendField(buffer, size, "%s", "/>");

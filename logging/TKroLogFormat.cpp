@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -89,4 +90,38 @@ void TKroLogFormat::BuildTempPath(char* buffer, size_t size)
     char serial[IdentitySize];
     IdentityTexts(model, serial);
     std::snprintf(buffer, size, "\\%s\\log\\%s\\%s\\temp\\%s.tmp", model, serial, GetFolder(), GetName());
+}
+
+void AppendXmlEscaped(char* buffer, size_t size, const char* text)
+{
+    size_t used = std::strlen(buffer);
+    for (; text && *text; ++text) {
+        const char* entity = nullptr;
+        switch (*text) {
+        case '&':
+            entity = "&amp;";
+            break;
+        case '<':
+            entity = "&lt;";
+            break;
+        case '>':
+            entity = "&gt;";
+            break;
+        case '"':
+            entity = "&quot;";
+            break;
+        default:
+            break;
+        }
+        const size_t length = entity ? std::strlen(entity) : 1;
+        if (used + length >= size)
+            break;
+        if (entity)
+            std::memcpy(buffer + used, entity, length);
+        else
+            buffer[used] = *text;
+        used += length;
+    }
+    if (used < size)
+        buffer[used] = '\0';
 }

@@ -58,3 +58,8 @@ protected:
     const char* Prefix;
     const char* Extension;
 };
+
+// Appends text to the buffer as the value of an XML attribute: '&', '<',
+// '>' and '"' become their entities, so that no text of the device breaks
+// the file. What does not fit is cut at a whole character or entity.
+void AppendXmlEscaped(char* buffer, size_t size, const char* text);

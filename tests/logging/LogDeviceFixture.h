@@ -16,6 +16,7 @@
 #include "process/TKroModule.h"
 #include "process/TKroReference.h"
 #include "shell/ReleaseDevice.h"
+#include "simulator/HostRegisters.h"
 #include "simulator/SimulatorHost.h"
 #include "support/ScopedElementKind.h"
 #include "support/TestDataRoot.h"
@@ -24,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The memory card of the tests: a card stream that the test pulls and whose
 // writes it lets fail.
@@ -49,15 +51,16 @@ public:
 };
 
 // The log settings the next test medium starts with (the media keep them in
-// the settings file; the test medium takes them from here).
+// the settings file, LogReady included; the test medium takes them from here).
 struct TestLogSettings {
-    int32_t AlarmProp = LogOn;
+    int32_t AlarmProp = LogOn | LogReady;
     int32_t AlarmFormat = LogFormatCsv;
-    int32_t ComponentProp = LogOn | LogLimitMode;
+    int32_t ComponentProp = LogOn | LogReady | LogLimitMode;
     int32_t ComponentFormat = LogFormatCsv;
     int32_t ComponentTime = 1;
     int32_t ComponentLimit = 10;
-    int32_t ProcessProp = LogOn;
+    int32_t ProcessProp = LogOn | LogReady;
+    bool Activated = true;
 };
 
 inline TestLogSettings NextLogSettings;
@@ -113,7 +116,7 @@ public:
         AlarmLog->ApplyLogSettings();
         ComponentLog->ApplyLogSettings();
         ProcessLog->ApplyLogSettings();
-        Activate(true);
+        Activate(NextLogSettings.Activated);
     }
 
     void Activate(bool on)
@@ -156,7 +159,9 @@ inline const TKroElementKind TestMediumRow { TestMediumEid,
 // 14, 0..100,0 l/h). Closing IN1 and IN2 starts
 // production: 1 s inlet valve, a skipped step, 2 s inlet valve and pump,
 // then production with both.
-inline std::string LogPlantSettings(bool withMedium = true)
+inline const std::string TestMediumElement = "<element>\n<ttl>SD</ttl>\n<eid>108</eid>\n<rf>8</rf>\n</element>\n";
+
+inline std::string LogPlantSettings(const std::string& medium = TestMediumElement)
 {
     std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>
 <data>
@@ -320,8 +325,7 @@ MEDIUM<element>
 </hwif>
 </element>
 )";
-    const size_t medium = text.find("MEDIUM");
-    text.replace(medium, 6, withMedium ? "<element>\n<ttl>SD</ttl>\n<eid>108</eid>\n<rf>8</rf>\n</element>\n" : "");
+    text.replace(text.find("MEDIUM"), 6, medium);
     return text + "</element_list>\n</data>\n";
 }
 
@@ -360,11 +364,19 @@ protected:
         ASSERT_TRUE(Host.StartDevice());
         ASSERT_NE(Medium(), nullptr);
     }
-    // The device goes off and starts again; the battery RAM keeps the time
-    // it went off.
+    // The device goes off and starts again at the clock's time; the battery
+    // RAM keeps the time it went off.
     void Restart()
     {
         ReleaseDevice();
+        const HostTime now = Clock.Now();
+        int32_t* registers = HostClockRegisters();
+        registers[0] = now.Year;
+        registers[1] = now.Month;
+        registers[2] = now.Day;
+        registers[3] = now.Hour;
+        registers[4] = now.Minute;
+        registers[5] = now.Second;
         ASSERT_TRUE(Host.StartDevice());
         ASSERT_NE(Medium(), nullptr);
     }
@@ -396,3 +408,26 @@ protected:
     std::string LogFile(const std::string& relative) { return Root.ReadFile(std::string(LogFolder) + relative); }
     bool LogFileExists(const std::string& relative) { return Root.Exists(std::string(LogFolder) + relative); }
 };
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline int CountLines(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    int count = 0;
+    for (const std::string& line : lines)
+        count += line.rfind(prefix, 0) == 0;
+    return count;
+}

@@ -1,0 +1,118 @@
+#include "LogDeviceFixture.h"
+#include "simulator/HeadlessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The memory card (element 8, activated) with its alarm log and component
+// log in XML, the component log writing every minute, and its process log.
+const std::string Card = "<element>\n<ttl>SD</ttl>\n<eid>72</eid>\n<rf>8</rf>\n<prop>1</prop>\n<sublist>\n"
+                         "<sub>\n<prop>3</prop>\n<format>1</format>\n</sub>\n"
+                         "<sub>\n<prop>3</prop>\n<format>1</format>\n<time>1</time>\n</sub>\n"
+                         "<sub>\n<prop>3</prop>\n<format>3</format>\n</sub>\n"
+                         "</sublist>\n</element>\n";
+
+const std::string AlarmEdges = "input 3 open\ntick 12\ninput 3 closed\ntick 12\n";
+
+const std::string XmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n";
+
+// The records of an XML day file, checking that it is one complete file
+// (closed) or one file that logging goes on in.
+std::vector<std::string> XmlRecords(const std::string& text, bool closed)
+{
+    EXPECT_EQ(text.substr(0, XmlHead.size()), XmlHead) << text;
+    std::vector<std::string> records;
+    for (const std::string& line : SplitLines(text.substr(std::min(text.size(), XmlHead.size())))) {
+        if (line != "</data>")
+            records.push_back(line);
+    }
+    EXPECT_EQ(CountLines(SplitLines(text), "</data>"), closed ? 1 : 0) << text;
+    EXPECT_EQ(text.size() >= 8 && text.substr(text.size() - 8) == "</data>\n", closed) << text;
+    return records;
+}
+
+} // namespace
+
+// The memory card through the headless host: every run of ro-headless is a
+// start of the device. Ten ticks are one second.
+class HeadlessLogTest : public ::testing::Test {
+protected:
+    static constexpr const char* Folder = "Simulator/SimDrives/SD_Card/QTX7800/log/750342/";
+
+    HeadlessLogTest()
+    {
+        Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(Card));
+        for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
+            std::filesystem::create_directories(Root.HostPath(std::string(Folder) + folder));
+    }
+
+    void Run(const std::string& script)
+    {
+        const HeadlessResult result = RunHeadless(Root.Path(), script);
+        ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    }
+    std::string File(const std::string& name) { return Root.ReadFile(std::string(Folder) + name); }
+    bool Exists(const std::string& name) { return Root.Exists(std::string(Folder) + name); }
+
+    TestDataRoot Root;
+};
+
+// A day of records, a day change while running, a restart on the same day
+// and a restart two days later: every day's file is complete and holds every
+// record of its day; nothing is lost over the restarts.
+TEST_F(HeadlessLogTest, DayFilesStayCompleteOverDayChangesAndRestarts)
+{
+    Run("clock 2026-12-16 23:58:30\nstart\ntick 20\n" + AlarmEdges + "tick 900\n" + AlarmEdges + "tick 300\n");
+    const std::string alarms16 = File("alarm/AL261216.XML");
+    const std::vector<std::string> records16 = XmlRecords(alarms16, true);
+    ASSERT_EQ(records16.size(), 3u); // the power failure went, the alarm came and went
+    EXPECT_EQ(records16[1], "  <object Date=\"16-12-2026\" Time=\"23:58\" Alarm=\"On\" "
+                            "Message=\"Status ,Installation: Production\" />");
+    EXPECT_EQ(XmlRecords(File("alarm/AL261217.XML"), false).size(), 2u);
+    EXPECT_EQ(XmlRecords(File("data/VL261216.XML"), true).size(), 1u);
+    EXPECT_EQ(XmlRecords(File("data/VL261217.XML"), false).size(), 1u);
+    // The start-up record goes through the first format.
+    EXPECT_EQ(File("alarm/AL261216.CSV"), "02-11-2009,12:00,On  ,Power failure\n");
+
+    Run("clock 2026-12-17 09:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 620\n");
+    std::vector<std::string> records17 = XmlRecords(File("alarm/AL261217.XML"), false);
+    ASSERT_EQ(records17.size(), 5u);
+    EXPECT_EQ(records17[2].substr(0, 52), "  <object Date=\"17-12-2026\" Time=\"09:00\" Alarm=\"Off\"");
+    EXPECT_EQ(XmlRecords(File("data/VL261217.XML"), false).size(), 2u);
+    const std::vector<std::string> process17 = SplitLines(File("process/PL261217.TXT"));
+    EXPECT_EQ(CountLines(process17, "Power failure : 02-11-2009 12:00 - 17-12-2026 09:00"), 1);
+    EXPECT_EQ(CountLines(process17, "17-12-2026  00:00"), CountLines(process17, "17-12-2026  00:0"));
+    EXPECT_GT(CountLines(process17, "17-12-2026  00:00"), 0);
+    EXPECT_GT(CountLines(process17, "17-12-2026  09:00"), 0);
+
+    Run("clock 2026-12-19 10:00:00\nstart\ntick 20\n");
+    EXPECT_EQ(File("alarm/AL261216.XML"), alarms16);
+    records17 = XmlRecords(File("alarm/AL261217.XML"), true);
+    EXPECT_EQ(records17.size(), 5u);
+    EXPECT_EQ(XmlRecords(File("data/VL261217.XML"), true).size(), 2u);
+    EXPECT_FALSE(Exists("alarm/AL261218.XML"));
+    EXPECT_EQ(XmlRecords(File("alarm/AL261219.XML"), false).size(), 1u);
+}
+
+// A run with the card pulled writes nothing on it; its records are not
+// written later either.
+TEST_F(HeadlessLogTest, ARunWithTheCardOutWritesNothing)
+{
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 20\n");
+    const std::string before = File("alarm/AL261216.XML");
+    const std::string card = Root.HostPath("Simulator/SimDrives/SD_Card");
+    std::filesystem::rename(card, card + ".out");
+    Run("clock 2026-12-16 11:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 700\n");
+    EXPECT_FALSE(std::filesystem::exists(card));
+    std::filesystem::rename(card + ".out", card);
+    EXPECT_EQ(File("alarm/AL261216.XML"), before);
+    Run("clock 2026-12-16 12:00:00\nstart\ntick 20\n");
+    const std::vector<std::string> records = XmlRecords(File("alarm/AL261216.XML"), false);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].substr(0, 40), "  <object Date=\"16-12-2026\" Time=\"12:00\"");
+}
