@@ -108,8 +108,6 @@ RELAY, INPUT, CURRENT_IN, CONDUCTIVITY, TEMPERATURE, BACKLIGHT = 1, 3, 4, 5, 6, 
 # group. "usr", "rf", "rellist", "sublist" of the processes are written by
 # the generator.
 ELEMENTS = [
-    ("installation", 15, "RO", [("maint", 1)]),
-    ("unit", 16, "ROU", [("sup", 0), ("tklink", ref("TA")), ("rwlink", 0)]),
     ("IV", 31, "IV", [("als", "IV"), ("na", "IV")] + hwif(RELAY, 1)),
     ("PU", 30, "PU", [("als", "PU"), ("na", "PU")] + hwif(RELAY, 2)),
     # Switched by the permeate conductivity while production demands it:
@@ -136,6 +134,12 @@ ELEMENTS = [
     ("TM", 25, "TM", [("als", "TM"), ("na", "TM")] + hwif(TEMPERATURE, 1) + [("prog", 3)]),
     ("PR", 94, "PR", [("als", "PR"), ("na", "PR")] + hwif(CURRENT_IN, 1) + [("uni", 1)]),
     ("FL", 90, "FL", [("als", "FL"), ("na", "FL")] + hwif(CURRENT_IN, 2)),
+    # The unit after the elements it controls: they are bound to their
+    # channels when the unit's restore starts its state, and in every pass
+    # they follow the unit's decision at once (the elements take the event
+    # from the last to the first).
+    ("installation", 15, "RO", [("maint", 1)]),
+    ("unit", 16, "ROU", [("sup", 0), ("tklink", ref("TA")), ("rwlink", 0)]),
     ("power", 1, "PF", []),
     ("clock", 4, "CLK", []),
     ("files", 3, "FIL", []),
