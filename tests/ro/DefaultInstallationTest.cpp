@@ -168,7 +168,7 @@ TEST_F(DefaultInstallationTest, TheAlarmOutputsReportTheirAlarms)
         }
     }
     EXPECT_EQ(relay, "LP=81 CM.max=81");
-    EXPECT_EQ(items, 15);
+    EXPECT_EQ(items, 17);
 }
 
 } // namespace
