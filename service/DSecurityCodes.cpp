@@ -85,3 +85,5 @@ void DSecurityCodes::Report(HKroStream* stream)
         WriteOnOff(stream, SectionLine(internet, 2), Flags & CodxInternetWrite);
     stream->WriteLine("");
 }
+
+bool DSecurityCodes::OpenProtected(TKroView*, TKroView*) { return false; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class FTextGroup;
+class TKroView;
 
 // Bits of the flag word "codx".
 enum : int32_t {
@@ -48,6 +49,12 @@ public:
     // The report names the states only: no code and no password.
     void Report(HKroStream* stream) override;
 
+    // Opens the dialog on the desktop while the security is off and answers
+    // true: the desktop owns it from then on. While the security is on, a
+    // code keypad opens instead and the answer is false: the owner keeps the
+    // dialog, opens it when CmdCodeAccepted reaches it and deletes it when it
+    // is never opened.
+    virtual bool OpenProtected(TKroView* owner, TKroView* dialog);
     // Non-zero when a menu entry of the mask is locked: never while the
     // security is temporarily lifted.
     virtual int MenuProtected(int32_t mask);
