@@ -9,9 +9,9 @@ class TKroCheckBox;
 class TKroInputValue;
 class TKroTabItem;
 
-// The security controller over the record of the registry: the tab dialog
-// with the pages "Pass word", "Menu" and "Process". The two lock pages can
-// be chosen only while the security is active.
+// The security controller over the record of the registry (which must
+// exist): the tab dialog with the pages "Pass word", "Menu" and "Process".
+// The two lock pages can be chosen only while the security is active.
 class AppDialogSecurityController : public TKroTabDialog {
 public:
     static constexpr uint32_t DialogNumber = 9100;
@@ -39,12 +39,15 @@ public:
     TKroDialogSecurityCodes(
         DSecurityCodes* record, const char* title, TKroRect bounds, AppDialogSecurityController* controller);
 
+    // The owner first; then the code field and "Deactivate temp." follow
+    // "Activate", and so do the controller's tabs.
     void ValueChanged() override;
 
     DSecurityCodes* Record;
     AppDialogSecurityController* Controller;
-    TKroInputValue* CodeField;
-    TKroCheckBox* DeactivateBox;
+    // Shows one asterisk per digit; its keypad starts empty.
+    TKroInputValue* CodeField = nullptr;
+    TKroCheckBox* DeactivateBox = nullptr;
 };
 
 // The "Menu" page: the menu locks of Programming, Inventory and Service.

@@ -28,6 +28,10 @@ enum : int32_t {
     ProcessLockMaintenance = 1,
 };
 
+// Whether a keypad entry (up to 10 digits, read in 64 bits) is the access
+// code or the master code; masterCode 0 is no master code.
+bool CodeMatches(uint64_t entry, int32_t accessCode, uint32_t masterCode);
+
 // The security state of the device, record "sec_codes": whether the security
 // is active or temporarily lifted, the access code, the menu and process
 // lock words, and the internet password with its access bits. The access

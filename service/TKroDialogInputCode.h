@@ -27,10 +27,11 @@ public:
     // Whether the entry as it stands would be accepted.
     bool EntryAccepted() const;
 
+    char Digits[MaxCodeDigits + 1] = {};
+    uint32_t DigitCount = 0;
+
 private:
     void ClearEntry();
 
-    char Digits[MaxCodeDigits + 1] = {};
-    uint32_t DigitCount = 0;
     uint32_t MasterCode;
 };
