@@ -17,6 +17,7 @@
 #include "service/DSecurityCodes.h"
 #include "service/TKroDialogInputCode.h"
 #include "service/TKroDialogSecurityInternet.h"
+#include "support/HoldingMenu.h"
 
 #include <cstring>
 #include <string>
@@ -39,38 +40,6 @@ public:
     ~ProtectedDialog() override { Deleted = true; }
 
     bool& Deleted;
-};
-
-// Holds a protected dialog as a menu does: it opens it through the security
-// record, takes it back when the keypad was not passed, opens it on
-// CmdCodeAccepted and deletes it when it was never opened.
-class HoldingMenu : public TKroDialog {
-public:
-    HoldingMenu()
-        : TKroDialog("Holder", 9500, TKroRect { 205, 30, 397, 452 })
-    {
-    }
-    ~HoldingMenu() override { delete Held; }
-
-    void Hold(TKroView* dialog)
-    {
-        delete Held;
-        Held = dialog;
-        if (Registry.RegSecurityCodes->OpenProtected(this, dialog))
-            Held = nullptr;
-    }
-    void HandleEvent(TKroEvent& event) override
-    {
-        TKroDialog::HandleEvent(event);
-        if (event.Command != CmdCodeAccepted)
-            return;
-        RegisteredDeskTop()->CloseTopWindow();
-        RegisteredDeskTop()->OpenWindow(Held);
-        Held = nullptr;
-        event.Command = 0;
-    }
-
-    TKroView* Held = nullptr;
 };
 
 // The toolkit with the security record of the registry and a menu that

@@ -1,16 +1,11 @@
-#include "gui/PanelFixture.h"
+#include "DeviceDesktopFixture.h"
 
 #include "core/CommandCodes.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
 #include "gui/TKroCheckBox.h"
-#include "gui/TKroDeskTop.h"
 #include "gui/TKroInputValue.h"
 #include "gui/TKroMenu.h"
-#include "gui/TKroButton.h"
-#include "gui/TKroScreen.h"
-#include "gui/TKroScroller.h"
-#include "hardware/HardwareAccess.h"
 #include "process/TKroInstallation.h"
 #include "process/TKroMonitorValue.h"
 #include "process/TKroSystemManager.h"
@@ -19,11 +14,6 @@
 #include "ro/TKroProcess.h"
 #include "ro/TKroRO_Unit.h"
 #include "ro/TKroRoMaintenance.h"
-#include "shell/RunDeviceTick.h"
-#include "shell/StartDevice.h"
-#include "shell/TKroApplication.h"
-#include "shell/ReleaseDevice.h"
-#include "support/TestDataRoot.h"
 
 #include <string>
 #include <vector>
@@ -80,59 +70,21 @@ const std::string Settings = R"(<?xml version="1.0" encoding="UTF-8"?>
 </data>
 )";
 
-// The device started on the plant above, with a desktop in its view tree
-// (the application's desktop is made elsewhere); passes run as the host
-// runs them, touches go through the hardware access interface.
-class ManualControlTest : public PanelTest {
+// The plant above with a desktop.
+class ManualControlTest : public DeviceDesktopTest {
 protected:
-    TestDataRoot Root;
-    TKroDeskTop* Desktop = nullptr;
-
     void SetUp() override
     {
         PanelTest::SetUp();
-        SetModelCode(Model7800);
-        ResetHardwareRegisters();
-        CreateTargetAndScreen();
-        Root.WriteFile("FlashDrive/c_qtx7x2x.dft", Settings);
-        StartDevice();
-        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        ASSERT_NE(Registry.RegApplication, nullptr);
-        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegApplication->Insert(Desktop);
-        Registry.RegDesktop = Desktop;
-        Tick();
-    }
-    void TearDown() override
-    {
-        ReleaseDevice();
-        PanelTest::TearDown();
+        StartWith(Settings);
     }
 
-    void Tick()
-    {
-        Registry.TickPending = 1;
-        RunDeviceTick();
-    }
-    void Touch(int32_t x, int32_t y)
-    {
-        PostTouch(uint32_t(x), uint32_t(y), TouchKindPress);
-        RunDeviceTick();
-        PostTouch(uint32_t(x), uint32_t(y), TouchKindRelease);
-        RunDeviceTick();
-    }
     void TouchRow(TKroMenu* menu, int row)
     {
         TKroView* item = menu->Client->First;
         for (int i = 0; i < row; ++i)
             item = item->Next;
-        const TKroRect b = item->Bounds();
-        Touch((b.a.x + b.b.x) / 2, (b.a.y + b.b.y) / 2);
-    }
-    void TouchClose(TKroWindow* window)
-    {
-        const TKroRect b = window->CloseButton->Bounds();
-        Touch((b.a.x + b.b.x) / 2, (b.a.y + b.b.y) / 2);
+        TouchCentre(item->Bounds());
     }
     TKroRO_Unit* Unit() const { return dynamic_cast<TKroRO_Unit*>(Registry.RegRoUnit); }
     int32_t Kind() const { return Unit()->GetCurrent()->GetKind(); }
