@@ -15,6 +15,8 @@
 #include "process/TKroTank.h"
 #include "service/DSecurityCodes.h"
 
+#include <utility>
+
 namespace {
 
 // Bit of a process's state word that a stopped process carries.
@@ -57,6 +59,14 @@ bool RawWaterTankLow(TKroRoProcess& state)
 }
 
 bool Enabled(const TKroProcess* process) { return process && (process->Prop & ProcessEnabled); }
+
+// A menu is laid out on the display; without one there is none.
+template <class Menu, class... Facts>
+TKroView* OnScreen(Facts&&... facts)
+{
+    TKroScreen* screen = Registry.RegScreen;
+    return screen ? new Menu(screen->MenuRect(), std::forward<Facts>(facts)...) : nullptr;
+}
 
 } // namespace
 
@@ -193,8 +203,6 @@ TKroMenuManualAlarm::TKroMenuManualAlarm(TKroRect bounds, uint32_t commandBase)
 
 TKroView* CreateManualMenuFor(TKroRoStandby& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
     TKroManualStandbyFacts facts;
     facts.ManualStop = InManualStop(state);
     facts.StorageTankFull = StorageTankFull(state);
@@ -205,60 +213,43 @@ TKroView* CreateManualMenuFor(TKroRoStandby& state)
     }
     facts.MaintenanceLocked
         = Registry.RegSecurityCodes && Registry.RegSecurityCodes->ProcessProtected(ProcessLockMaintenance);
-    return new TKroMenuManualStandby(Registry.RegScreen->MenuRect(), state.GetCommandBase(), &state.ProcessState, facts);
+    return OnScreen<TKroMenuManualStandby>(state.GetCommandBase(), &state.ProcessState, facts);
 }
 
 TKroView* CreateManualMenuFor(TKroRoProduction& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
     const TKroRO_Unit* unit = UnitOf(state);
     const bool inLastPhase = state.GetCurrentPhase() && !NextPhase(state.GetCurrentPhase());
-    return new TKroMenuManualProduction(Registry.RegScreen->MenuRect(), state.GetCommandBase(), &state.ProcessState, inLastPhase,
+    return OnScreen<TKroMenuManualProduction>(state.GetCommandBase(), &state.ProcessState, inLastPhase,
         unit && Enabled(unit->GetProductionRinse()));
 }
 
 TKroView* CreateManualMenuFor(TKroRoRinse& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
-    return new TKroMenuManualRinse(Registry.RegScreen->MenuRect(), state.GetCommandBase(), &state.ProcessState,
-        InManualStop(state), StorageTankFull(state));
+    return OnScreen<TKroMenuManualRinse>(
+        state.GetCommandBase(), &state.ProcessState, InManualStop(state), StorageTankFull(state));
 }
 
 TKroView* CreateManualMenuFor(TKroRoRinseIntervall& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
-    return new TKroMenuManualRinseIntervall(Registry.RegScreen->MenuRect(), state.GetCommandBase(), &state.ProcessState,
-        InManualStop(state), StorageTankFull(state));
+    return OnScreen<TKroMenuManualRinseIntervall>(
+        state.GetCommandBase(), &state.ProcessState, InManualStop(state), StorageTankFull(state));
 }
 
 TKroView* CreateManualMenuFor(TKroRoRinseIntervallProd& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
-    return new TKroMenuManualRinseIntervallProd(Registry.RegScreen->MenuRect(), state.GetCommandBase(), &state.ProcessState);
+    return OnScreen<TKroMenuManualRinseIntervallProd>(state.GetCommandBase(), &state.ProcessState);
 }
 
 TKroView* CreateManualMenuFor(TKroRoMaintenance& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
     const bool atStop = state.GetCurrentPhase() == state.FirstPhase();
-    return new TKroMenuManualMaintenance(Registry.RegScreen->MenuRect(), state.GetCommandBase(), &state.ProcessState, atStop);
+    return OnScreen<TKroMenuManualMaintenance>(state.GetCommandBase(), &state.ProcessState, atStop);
 }
 
 TKroView* CreateManualMenuFor(TKroRoStandbyStop& state)
 {
-    if (!Registry.RegScreen)
-        return nullptr;
-    return new TKroMenuManualStandbyStop(Registry.RegScreen->MenuRect(), state.GetCommandBase());
+    return OnScreen<TKroMenuManualStandbyStop>(state.GetCommandBase());
 }
 
-TKroView* CreateManualMenuFor(TKroRoAlarm& state)
-{
-    if (!Registry.RegScreen)
-        return nullptr;
-    return new TKroMenuManualAlarm(Registry.RegScreen->MenuRect(), state.GetCommandBase());
-}
+TKroView* CreateManualMenuFor(TKroRoAlarm& state) { return OnScreen<TKroMenuManualAlarm>(state.GetCommandBase()); }

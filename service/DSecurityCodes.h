@@ -57,7 +57,8 @@ public:
     // true: the desktop owns it from then on. While the security is on, a
     // code keypad opens instead and the answer is false: the owner keeps the
     // dialog, opens it when CmdCodeAccepted reaches it and deletes it when it
-    // is never opened.
+    // is never opened. Without a desktop nothing opens and the answer is
+    // false.
     virtual bool OpenProtected(TKroView* owner, TKroView* dialog);
     // Non-zero when a menu entry of the mask is locked: never while the
     // security is temporarily lifted.

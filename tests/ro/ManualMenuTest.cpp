@@ -220,7 +220,8 @@ TEST_F(ManualMenuTest, AMenuTakesOnlyItsAcceptedCommands)
 {
     Start();
     Open();
-    for (uint32_t offset : { uint32_t(RoCmdStopProduction), uint32_t(RoCmdStopRinse), uint32_t(RoCmdStartMaintenance), 0u, 30u }) {
+    const uint32_t refused[] = { RoCmdStopProduction, RoCmdStopRinse, RoCmdStartMaintenance, 0, 30 };
+    for (uint32_t offset : refused) {
         Choose(Base + offset, false);
         EXPECT_EQ(Event.UnitCommand, 0u) << offset;
         EXPECT_EQ(Event.Command, Base + offset) << offset;
