@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-all=(xml-text xml-file settings language-file font-file image-file factory-config headless-script)
+all=(xml-text xml-file settings language-file font-file image-file factory-config scheme-file headless-script)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
 build="${RO_FUZZ_BUILD:-build/fuzz}"
@@ -44,6 +44,7 @@ seed_files() {
     language-file) echo "$flash/c_english.lan" "$fixtures/element_list.lan" ;;
     font-file) echo "$flash/c_europe_7800.asc" ;;
     image-file) echo "$flash/c_images.bmx" ;;
+    scheme-file) echo "$flash/c_scheme.xml" ;;
     esac
     [ -d "fuzz/seeds/$1" ] && find "fuzz/seeds/$1" -type f | sort
     return 0
@@ -52,6 +53,7 @@ seed_files() {
 dictionary() {
     case "$1" in
     xml-text | xml-file | settings) echo fuzz/dictionaries/xml.dict ;;
+    scheme-file) echo fuzz/dictionaries/scheme.dict ;;
     language-file | font-file | image-file) echo fuzz/dictionaries/text.dict ;;
     factory-config) echo fuzz/dictionaries/factory.dict ;;
     headless-script) echo fuzz/dictionaries/headless.dict ;;
