@@ -434,6 +434,41 @@ TEST_F(SecurityControllerTest, TheCodeFieldChangesTheCodeWithoutShowingIt)
     }
 }
 
+// Whatever the code and the password, the dialogs and the keypads their
+// fields open look the same.
+TEST_F(SecurityControllerTest, NoSecretReachesTheScreenFromTheDialogs)
+{
+    using Picture = std::vector<uint8_t>;
+    auto run = [&](int32_t code, const char* password, const std::string& keys) {
+        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
+        Codes.Flags = 0;
+        Codes.AccessCode = code;
+        std::strcpy(Codes.InternetPassword, password);
+        std::vector<Picture> pictures;
+        auto take = [&] { pictures.emplace_back(std::begin(ShadowFrameBuffer), std::end(ShadowFrameBuffer)); };
+        OpenController();
+        TapPageRow(20);
+        Controller->Draw();
+        take();
+        TapBox(CodesPage()->CodeField);
+        TapKeys(keys);
+        take();
+        Desktop->CloseTopWindow();
+        Desktop->CloseTopWindow();
+        Codes.Flags = 0;
+        auto* internet = new TKroDialogSecurityInternet(&Codes, "Internet", Tft.DialogRect());
+        Menu->Hold(internet);
+        internet->Draw();
+        take();
+        TapBox(static_cast<TKroEditBox*>(internet->Client->First));
+        take();
+        Desktop->CloseTopWindow();
+        Desktop->CloseTopWindow();
+        return pictures;
+    };
+    EXPECT_EQ(run(4711, "riverpump", "2468"), run(9035, "pumpriver", "1357"));
+}
+
 class SecurityInternetTest : public SecurityDialogTest {
 protected:
     TKroDialogSecurityInternet* Dialog = nullptr;
