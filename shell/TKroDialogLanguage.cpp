@@ -54,9 +54,10 @@ TKroDialogLanguage::TKroDialogLanguage(
         file->Close();
         Source = std::move(file);
     } else {
-        const size_t length = std::strlen(builtInList);
+        const char* list = builtInList ? builtInList : "";
+        const size_t length = std::strlen(list);
         BuiltInText = std::make_unique<char[]>(length + 1);
-        std::memcpy(BuiltInText.get(), builtInList, length + 1);
+        std::memcpy(BuiltInText.get(), list, length + 1);
         auto text = std::make_unique<TKroXML_String>(BuiltInText.get(), int(length));
         text->Parse();
         Source = std::move(text);
