@@ -124,7 +124,6 @@ bool SimulatorHost::StartDevice()
         return false;
     CreateTargetAndScreen();
     ::StartDevice();
-    DrainSerialPorts();
     WindowCaption = std::string(Registry.RegTarget->Name()) + " Simulator (version : " + Registry.RegVersionText + ")";
     RefreshHostOutputs();
     IsStarted = true;
@@ -146,7 +145,6 @@ void SimulatorHost::Tick()
     }
     CopyHostClock();
     RunHostStep(0, -1, -1, 0xFFFF);
-    DrainSerialPorts();
     RefreshHostOutputs();
 }
 
@@ -155,7 +153,6 @@ void SimulatorHost::Touch(int32_t x, int32_t y, int kind)
     if (!IsStarted)
         return;
     RunHostStep(0, x, y, kind);
-    DrainSerialPorts();
     RefreshHostOutputs();
 }
 
@@ -165,14 +162,15 @@ void SimulatorHost::SetDigitalInput(int input, bool open)
         return;
     WriteDigitalInput(input, open ? 1 : 0);
     RunHostStep(0, -1, -1, 0xFFFF);
-    DrainSerialPorts();
     RefreshHostOutputs();
 }
 
-// A changed back-light mask redraws the whole application at once, so the
-// display dims or brightens with it.
+// The serial ports' bytes go to their capture files. A changed back-light
+// mask redraws the whole application at once, so the display dims or
+// brightens with it.
 void SimulatorHost::RefreshHostOutputs()
 {
+    DrainSerialPorts();
     if (RecomputeBacklightMask() && Registry.RegApplication)
         Registry.RegApplication->Draw();
 }

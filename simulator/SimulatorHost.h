@@ -43,8 +43,8 @@ public:
 
 protected:
     // Called after every pass the host starts and at the end of the start-up:
-    // recomputes the back-light colour mask and redraws the application when
-    // it changed.
+    // drains the serial ports into their capture files, recomputes the
+    // back-light colour mask and redraws the application when it changed.
     virtual void RefreshHostOutputs();
 
 private:

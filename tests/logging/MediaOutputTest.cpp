@@ -164,6 +164,36 @@ TEST_F(MediaOutputTest, TheCardLogsWhileActivatedAndPresent)
     EXPECT_EQ(SplitLines(CardAlarmFile()).size(), 3u);
 }
 
+TEST_F(MediaOutputTest, DeactivatingTheCardClosesItsDayFilesAndActivatingStartsTheLogs)
+{
+    InsertCard();
+    MakeCardLogFolders();
+    Start(PowerDetector() + PressureSwitch() + Medium("SD", 72, 2, 0, "", Sub(1, 1)));
+    auto* card = dynamic_cast<TKroMMC*>(Registry.RegMmc);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetAlarmLog()->Prop, LogOn);
+    const std::string xmlFile = std::string(CardFolder) + "/QTX7800/log/750342/alarm/AL260105.XML";
+    EXPECT_FALSE(Root.Exists(xmlFile));
+
+    card->Prop = 1;
+    card->SettingsChanged();
+    EXPECT_EQ(card->GetAlarmLog()->Prop, LogOn | LogReady);
+    EXPECT_FALSE(Root.Exists(xmlFile)) << "activating writes nothing by itself";
+    Alarm(true);
+    // The power failure goes in the first pass, then the switch comes.
+    std::vector<std::string> lines = SplitLines(Root.ReadFile(xmlFile));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "<data>");
+    EXPECT_NE(lines[2].find("Message=\"Power failure"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("Alarm=\"On\" Message=\"Press. switch"), std::string::npos) << lines[3];
+
+    card->Prop = 0;
+    card->SettingsChanged();
+    lines = SplitLines(Root.ReadFile(xmlFile));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines.back(), "</data>");
+}
+
 TEST_F(MediaOutputTest, APulledCardWritesNothingAndRaisesTheCardAlarm)
 {
     struct Case {

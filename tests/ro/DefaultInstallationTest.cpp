@@ -2,6 +2,8 @@
 #include "hardware/HardwareAccess.h"
 #include "process/TKroComponent.h"
 #include "process/TKroElementList.h"
+#include "process/TKroRelatedObject.h"
+#include "process/TKroRelatedObjectList.h"
 #include "process/TKroReference.h"
 #include "ro/TKroProcess.h"
 #include "ro/TKroRO_Unit.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -72,7 +75,7 @@ TEST_F(DefaultInstallationTest, EveryElementIsCreatedFromTheDefaultFile)
         if (auto* component = dynamic_cast<TKroComponent*>(view); component && component->Alias[0])
             aliases += std::string(aliases.empty() ? "" : " ") + component->Alias;
     }
-    EXPECT_EQ(elements, 19);
+    EXPECT_EQ(elements, 25);
     EXPECT_EQ(aliases, "IV PU PV FV AL LP TA CM TM PR FL");
     ASSERT_NE(Registry.RegRoUnit, nullptr);
 }
@@ -139,6 +142,33 @@ TEST_F(DefaultInstallationTest, EveryPhaseDrivesItsProgramme)
         EXPECT_EQ(number, expected.Phases.size()) << "process " << expected.Kind;
     }
     EXPECT_EQ(index, std::size(processes));
+}
+
+// The alarm relay reports the process alarms that reset themselves, with its
+// own auto reset; the display's message list shows every alarm.
+TEST_F(DefaultInstallationTest, TheAlarmOutputsReportTheirAlarms)
+{
+    std::string relay;
+    std::string list;
+    int items = 0;
+    for (TKroView* view = Registry.RegElementList->First; view; view = view->Next) {
+        auto* element = static_cast<TKroElement*>(view);
+        if (!element->RelatedList || (element->ElementId != 5 && element->ElementId != 7))
+            continue;
+        for (TKroRelatedObject* item = element->RelatedList->FirstItem(); item;
+             item = static_cast<TKroRelatedObject*>(item->Link)) {
+            if (element->ElementId == 7) {
+                ++items;
+                EXPECT_EQ(item->State, 0x01) << ControlName(item->GetControl());
+            } else if (item->State) {
+                char state[8];
+                std::snprintf(state, sizeof state, "=%02X", item->State);
+                relay += (relay.empty() ? "" : " ") + ControlName(item->GetControl()) + state;
+            }
+        }
+    }
+    EXPECT_EQ(relay, "LP=81 CM.max=81");
+    EXPECT_EQ(items, 17);
 }
 
 } // namespace

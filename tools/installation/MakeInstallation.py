@@ -26,7 +26,8 @@ bytes of a list follow the elements whatever is added:
   off-list do not name: PROCESSES gives, per phase, the outputs switched on
   and the monitors armed, by element name;
 - the alarm relay and the display's alarm message list take the alarm items
-  (every monitor): ALARM_RELAY and ALARM_LIST give the ones they report;
+  (every monitor): ALARM_RELAY gives the ones the relay reports, the list
+  shows them all;
 - the unit takes the components it controls, the installation its unit.
 """
 
@@ -82,6 +83,14 @@ CONTROLS = {
     69: switch(REGENERATION_INPUT),
     90: measurement(30),
     94: measurement(40),
+    # Media: the e-mail's network monitor and the card monitor are alarm
+    # items; the logs are the media's own.
+    70: [("mon", None, {ALARM})],
+    71: [],
+    72: [("mon", None, {ALARM})],
+    73: [],
+    74: [],
+    75: [],
 }
 
 
@@ -105,11 +114,9 @@ RELAY, INPUT, CURRENT_IN, CONDUCTIVITY, TEMPERATURE, BACKLIGHT = 1, 3, 4, 5, 6, 
 
 # Each element: (name, eid, ttl, settings). Settings are (key, value) pairs in
 # the order of the element's settings group; a value that is a list is a
-# group. "usr", "rf", "rellist", "sublist" of the processes are written by
-# the generator.
+# group. "rf", the lists of related objects ("rellist") and the unit's
+# "processlist" are written by the generator.
 ELEMENTS = [
-    ("installation", 15, "RO", [("maint", 1)]),
-    ("unit", 16, "ROU", [("sup", 0), ("tklink", ref("TA")), ("rwlink", 0)]),
     ("IV", 31, "IV", [("als", "IV"), ("na", "IV")] + hwif(RELAY, 1)),
     ("PU", 30, "PU", [("als", "PU"), ("na", "PU")] + hwif(RELAY, 2)),
     # Switched by the permeate conductivity while production demands it:
@@ -119,8 +126,9 @@ ELEMENTS = [
      + [("limit", 50), ("on", 2), ("off", 10), ("cmlink", ref("CM"))]),
     ("FV", 32, "CV", [("als", "FV"), ("na", "FV")] + hwif(RELAY, 4)),
     ("AL", 5, "AL", [("als", "AL"), ("na", "AL")] + hwif(RELAY, 5)),
-    # A closed input is low pressure; 10 s of it stop the plant, which starts
-    # again by itself when the pressure is back.
+    # Normally closed: an open input is low pressure. 10 s of it stop the
+    # plant, which starts again by itself 1 s after the pressure is back; the
+    # alarm relay follows once the switch's restarts are used up.
     ("LP", 61, "LP", [("als", "LP"), ("na", "LP")] + hwif(INPUT, 1)
      + [("mon", [("prg", "000E"), ("dly", 10), ("dlyo", 1)])]),
     # The high level switch is normally closed (open: full), the low level
@@ -136,19 +144,34 @@ ELEMENTS = [
     ("TM", 25, "TM", [("als", "TM"), ("na", "TM")] + hwif(TEMPERATURE, 1) + [("prog", 3)]),
     ("PR", 94, "PR", [("als", "PR"), ("na", "PR")] + hwif(CURRENT_IN, 1) + [("uni", 1)]),
     ("FL", 90, "FL", [("als", "FL"), ("na", "FL")] + hwif(CURRENT_IN, 2)),
+    # The unit after the elements it controls: they are bound to their
+    # channels when the unit's restore starts its state, and in every pass
+    # they follow the unit's decision at once (the elements take the event
+    # from the last to the first).
+    ("installation", 15, "RO", [("maint", 1)]),
+    ("unit", 16, "ROU", [("sup", 0), ("tklink", ref("TA")), ("rwlink", 0)]),
     ("power", 1, "PF", []),
     ("clock", 4, "CLK", []),
     ("files", 3, "FIL", []),
     ("messages", 7, "LCD", []),
     ("display", 13, "LCM", [("sub", [("ttl", "LD")] + hwif(BACKLIGHT, 1))]),
+    # Data media: e-mail (no mail server until one is set), the serial
+    # outputs and the memory card with their logging off, the network
+    # settings, and the alarm history on the RAM drive, which always logs.
+    ("email", 70, "EMA", [("prop", 0)]),
+    ("RS485", 71, "485", []),
+    ("card", 72, "SD", [("prop", 0)]),
+    ("network", 73, "ETH", []),
+    ("history", 74, "HD", []),
+    ("RS232", 75, "232", []),
 ]
 
 # Outputs of the phases.
-FEED = {"IV"}
 FLUSH = {"IV", "FV"}
 PRESSURE_FLUSH = {"IV", "PU", "FV"}
 PRODUCE = {"IV", "PU"}
-# Monitors armed while the pump runs and in every running state.
+# The low-pressure switch, armed while the pump runs; the regeneration input,
+# armed in production and the rinses (the unit leaves them for regeneration).
 PUMP_WATCH = {"LP"}
 REGENERATION = {"RE"}
 
@@ -213,8 +236,6 @@ MAINTENANCE_STOP_LISTS = (set(), set())
 # The process alarms that switch the alarm relay, with the relay's auto reset
 # (the relay drops when the alarm goes), since both alarms reset themselves.
 ALARM_RELAY = {"LP": 0x81, "CM.max": 0x81}
-# The alarms shown in the display's alarm message list: all of them.
-ALARM_LIST = "all"
 
 
 def controls():
@@ -302,7 +323,7 @@ def element_groups():
         elif eid == 5:
             group.append(("rellist", state_bytes(ALARM, ALARM_RELAY)))
         elif eid == 7:
-            group.append(("rellist", state_bytes(ALARM, all_alarms if ALARM_LIST == "all" else ALARM_LIST)))
+            group.append(("rellist", state_bytes(ALARM, all_alarms)))
         groups.append(("element", group))
     return groups
 

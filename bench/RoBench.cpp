@@ -1,0 +1,196 @@
+// ro-bench: the cost of the device's passes on the host core, over the
+// default installation of model 7800 with the script clock.
+
+#include "hardware/DeviceFile.h"
+#include "hardware/HardwareAccess.h"
+#include "shell/ReleaseDevice.h"
+#include "simulator/DataRoot.h"
+#include "simulator/HostClock.h"
+#include "simulator/SimulatorHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Digital inputs of the default installation: the tank's low level switch
+// (closed: empty) and high level switch (open: full); relays of the pump and
+// the permeate valve (on: permeate to the drain).
+constexpr int LowLevelInput = 2;
+constexpr int HighLevelInput = 3;
+constexpr int PumpRelay = 2;
+constexpr int PermeateValveRelay = 3;
+
+// A fresh data root in a temporary folder, seeded from the repository's device
+// files, removed again at the end.
+class BenchRoot {
+public:
+    BenchRoot()
+    {
+        std::string pattern = (fs::temp_directory_path() / "ro-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        Path = pattern;
+        fs::remove(Path);
+        std::string message;
+        if (!PrepareDataRoot(Path, RO_FLASHDRIVE_SEED, false, message))
+            std::abort();
+        SetDeviceDataRoot(Path);
+    }
+    ~BenchRoot()
+    {
+        std::error_code error;
+        fs::remove_all(Path, error);
+    }
+    BenchRoot(const BenchRoot&) = delete;
+    BenchRoot& operator=(const BenchRoot&) = delete;
+
+    // Replaces the first occurrence of a text in the default settings file.
+    void EditDefaults(const std::string& from, const std::string& to) const
+    {
+        const std::string file = Path + "/FlashDrive/c_qtx7x2x.dft";
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        if (at == std::string::npos)
+            std::abort();
+        text.replace(at, from.size(), to);
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+
+    std::string Path;
+};
+
+// The device of model 7800 started by the host core on its root.
+class BenchDevice {
+public:
+    explicit BenchDevice(const BenchRoot&)
+    {
+        Host.PresetHardware(Model7800);
+        if (!Host.StartDevice())
+            std::abort();
+    }
+    ~BenchDevice() { ReleaseDevice(); }
+    BenchDevice(const BenchDevice&) = delete;
+    BenchDevice& operator=(const BenchDevice&) = delete;
+
+    ScriptClock Clock;
+    SimulatorHost Host { Clock };
+};
+
+// One tick pass of the plant in standby, the tank between its switches and
+// nothing changing. The standby interval rinse is put off (8 hours would
+// come within the iterations) so that every pass stays idle.
+void BM_IdlePass(benchmark::State& state)
+{
+    BenchRoot root;
+    root.EditDefaults("<intt>8</intt>\n<intu>1</intu>\n", "<intt>10000</intt>\n<intu>1</intu>\n");
+    BenchDevice device(root);
+    device.Host.SetDigitalInput(LowLevelInput, true);
+    for (int i = 0; i < 100; ++i)
+        device.Host.Tick();
+    for (auto _ : state)
+        device.Host.Tick();
+}
+BENCHMARK(BM_IdlePass);
+
+// A day of device time: 864,000 tick passes. The tank is used at 1 % a
+// minute and filled at 3 % a minute while the pump runs and the permeate
+// goes to it; its low level switch closes at 20 % (and opens again at 22 %),
+// its high level switch opens at 90 % (and closes at 88 %), so the plant
+// cycles through production, rinse and standby.
+void BM_DeviceDay(benchmark::State& state)
+{
+    constexpr int passesPerDay = 864000;
+    constexpr double use = 1.0 / 600;
+    constexpr double fill = 3.0 / 600;
+    int cycles = 0;
+    int fillingPasses = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            BenchRoot root;
+            auto device = std::make_unique<BenchDevice>(root);
+            SimulatorHost& host = device->Host;
+            double level = 50;
+            bool empty = false;
+            bool full = false;
+            host.SetDigitalInput(LowLevelInput, true);
+            state.ResumeTiming();
+            for (int pass = 0; pass < passesPerDay; ++pass) {
+                host.Tick();
+                const bool filling = ReadRelay(PumpRelay) && !ReadRelay(PermeateValveRelay);
+                fillingPasses += filling;
+                level += (filling ? fill : 0) - use;
+                if (level < 0)
+                    level = 0;
+                if (empty ? level >= 22 : level <= 20) {
+                    empty = !empty;
+                    cycles += empty;
+                    host.SetDigitalInput(LowLevelInput, !empty);
+                }
+                if (full ? level <= 88 : level >= 90) {
+                    full = !full;
+                    host.SetDigitalInput(HighLevelInput, full);
+                }
+            }
+            state.PauseTiming();
+            device.reset();
+        }
+        state.ResumeTiming();
+    }
+    // Productions started and hours of filling in a day.
+    state.counters["productions"] = benchmark::Counter(cycles, benchmark::Counter::kAvgIterations);
+    state.counters["filling_h"] = benchmark::Counter(fillingPasses / 36000.0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DeviceDay)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The whole start-up on a fresh root: the host's presets, then the device's
+// start from its default settings file.
+void BM_StartUp(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            BenchRoot root;
+            auto clock = std::make_unique<ScriptClock>();
+            auto host = std::make_unique<SimulatorHost>(*clock);
+            state.ResumeTiming();
+            host->PresetHardware(Model7800);
+            if (!host->StartDevice())
+                std::abort();
+            state.PauseTiming();
+            ReleaseDevice();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+// One full frame of the 800 x 480 display, one byte a pixel, cleared.
+void BM_FrameMemset(benchmark::State& state)
+{
+    static std::array<uint8_t, 384000> frame;
+    uint8_t colour = 0;
+    for (auto _ : state) {
+        std::memset(frame.data(), colour++, frame.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(frame.size()));
+}
+BENCHMARK(BM_FrameMemset);
+
+} // namespace
+
+BENCHMARK_MAIN();
