@@ -1,5 +1,6 @@
 #include "TKroRoInstallation.h"
 
+#include "TKroDialogEditMaintenance.h"
 #include "core/ObjectRegistry.h"
 #include "gui/TKroScreen.h"
 #include "process/TKroRelatedObject.h"
@@ -14,6 +15,15 @@ void TKroRoInstallation::Initialise()
 }
 
 TKroView* TKroRoInstallation::CreateManualMenu() { return CurrentUnit ? CurrentUnit->CreateManualMenu() : nullptr; }
+
+// Dialogs are laid out on the display; without one there is none.
+TKroView* TKroRoInstallation::CreateProgramDialog()
+{
+    TKroScreen* screen = Registry.RegScreen;
+    if (!screen)
+        return nullptr;
+    return new TKroDialogEditMaintenance(screen->DialogRect(), this, Monitor, "h", 1, 65000, 0);
+}
 
 // The monitor's value is the installation's own, so it is answered also
 // without a unit (it then stays 0).

@@ -16,6 +16,8 @@ public:
     // unit list's first entry (none when the list is empty).
     void Initialise() override;
     TKroView* CreateManualMenu() override;
+    // The maintenance dialog over the installation and its monitor.
+    TKroView* CreateProgramDialog() override;
     // The unit's counters; the second answer is the value the monitor
     // watches.
     void GetCounters(uint32_t** production, uint32_t** maintenance) override;

@@ -1,6 +1,7 @@
 #include "TKroRoMaintenance.h"
 
 #include "RoPhaseTables.h"
+#include "TKroMenuManual.h"
 #include "TKroRoPhases.h"
 #include "TKroSubProcessTime.h"
 #include "core/TKroEvent.h"
@@ -49,3 +50,5 @@ void TKroRoMaintenance::HandleEvent(TKroEvent& event)
 int TKroRoMaintenance::IsEnabled() { return (Availability & MaintenanceAvailable) != 0; }
 void TKroRoMaintenance::Enable() { Availability |= MaintenanceAvailable; }
 void TKroRoMaintenance::Disable() { Availability &= ~MaintenanceAvailable; }
+
+TKroView* TKroRoMaintenance::CreateManualMenu() { return CreateManualMenuFor(*this); }

@@ -15,6 +15,8 @@ public:
     void HandleEvent(TKroEvent& event) override;
     // The availability bit.
     int IsEnabled() override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 
     virtual void Enable();
     virtual void Disable();

@@ -1,6 +1,7 @@
 #include "TKroRoProcess.h"
 
 #include "RoPhaseTables.h"
+#include "TKroMenuManual.h"
 #include "TKroRoPhases.h"
 #include "core/LanguageTexts.h"
 #include "core/ObjectRegistry.h"
@@ -143,3 +144,5 @@ void TKroRoRegeneration::Draw()
     if ((State & VsExposed) && CurrentPhase)
         DrawReturnText();
 }
+
+TKroView* TKroRoAlarm::CreateManualMenu() { return CreateManualMenuFor(*this); }

@@ -91,6 +91,8 @@ public:
     void Draw() override;
     // The owner of the alarm control updates its status.
     int UpdateStatus() override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 
     virtual void MarkAlarmElement(TKroControl* control);
     virtual void ClearAlarm();

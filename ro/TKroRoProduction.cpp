@@ -1,6 +1,7 @@
 #include "TKroRoProduction.h"
 
 #include "RoPhaseTables.h"
+#include "TKroMenuManual.h"
 #include "TKroRoPhases.h"
 #include "TKroSubProcessTime.h"
 #include "core/TKroEvent.h"
@@ -63,3 +64,5 @@ void TKroRoProduction::GetProductionCounter(uint32_t** production, uint32_t**)
 void TKroRoProduction::ResetProductionCounter(int which) { ProductionPhase->ResetCounter(which); }
 
 void TKroRoProduction::SetMaintenanceCounter(TKroRoCounter* counter) { ProductionPhase->SetMaintenanceCounter(counter); }
+
+TKroView* TKroRoProduction::CreateManualMenu() { return CreateManualMenuFor(*this); }

@@ -25,6 +25,8 @@ public:
     // Finished while not due.
     int IsFinished() override;
     int IsDue() override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 
     // The address of the production counter into production; maintenance
     // is left to the unit.

@@ -1,6 +1,7 @@
 #include "TKroRoRinse.h"
 
 #include "RoPhaseTables.h"
+#include "TKroMenuManual.h"
 #include "TKroSubProcessTime.h"
 #include "core/LanguageTexts.h"
 #include "core/ReportLines.h"
@@ -118,3 +119,9 @@ TKroRoRinseIntervallProd::TKroRoRinseIntervallProd(TKroView* unitInfoPage, TKroO
           "[RinseProd]", ProcessKindRinseProduction, RinseProductionDialogBase, unitInfoPage, requester)
 {
 }
+
+TKroView* TKroRoRinse::CreateManualMenu() { return CreateManualMenuFor(*this); }
+
+TKroView* TKroRoRinseIntervall::CreateManualMenu() { return CreateManualMenuFor(*this); }
+
+TKroView* TKroRoRinseIntervallProd::CreateManualMenu() { return CreateManualMenuFor(*this); }

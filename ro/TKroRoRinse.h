@@ -9,6 +9,8 @@ public:
     TKroRoRinse(TKroView* unitInfoPage, TKroObject* requester);
 
     void WriteReport(HKroStream* stream) override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 };
 
 // A rinse that runs when its interval is up: the standby interval rinse
@@ -26,6 +28,8 @@ public:
     uint32_t* GetIntervalLimit() override;
     int32_t* GetIntervalUnit() override;
     void WriteReport(HKroStream* stream) override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 
     int32_t IntervalTime = 8;
     int32_t IntervalUnit = 1;
@@ -44,4 +48,6 @@ private:
 class TKroRoRinseIntervallProd : public TKroRoRinseIntervall {
 public:
     TKroRoRinseIntervallProd(TKroView* unitInfoPage, TKroObject* requester);
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 };

@@ -1,6 +1,7 @@
 #include "TKroRoStandby.h"
 
 #include "RoPhaseTables.h"
+#include "TKroMenuManual.h"
 #include "TKroSubProcessStartIntervall.h"
 #include "core/LanguageTexts.h"
 #include "core/ReportLines.h"
@@ -47,3 +48,7 @@ void TKroRoStandbyStop::WriteReport(HKroStream* stream)
     const FTextGroup* general = LanguageSection("[General]");
     WriteReportLine(stream, SectionLine(general, 0), SectionLine(general, (Prop & ProcessEnabled) ? 1 : 2));
 }
+
+TKroView* TKroRoStandby::CreateManualMenu() { return CreateManualMenuFor(*this); }
+
+TKroView* TKroRoStandbyStop::CreateManualMenu() { return CreateManualMenuFor(*this); }

@@ -14,6 +14,8 @@ public:
 
     int IsEnabled() override;
     int IsDue() override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
 
     // The unit's demand word (for the manual menu).
     void SetDemandWord(uint32_t* word) { DemandWord = word; }
@@ -30,6 +32,8 @@ public:
     TKroRoStandbyStop(TKroView* unitInfoPage, TKroObject* requester);
 
     int IsEnabled() override;
+    // Its manual menu, built from the facts of this moment.
+    TKroView* CreateManualMenu() override;
     // Its name and whether it is switched on; no phases.
     void WriteReport(HKroStream* stream) override;
 };

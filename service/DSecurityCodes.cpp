@@ -1,11 +1,16 @@
 #include "DSecurityCodes.h"
 
+#include "TKroDialogInputCode.h"
 #include "core/LanguageTexts.h"
 #include "core/ReportLines.h"
 #include "core/TKroStreamableLeaves.h"
+#include "gui/RegisteredDeskTop.h"
+#include "gui/TKroDeskTop.h"
 #include "hardware/HKroStream.h"
 
 namespace {
+
+const TKroRect CodeKeypadRect { 430, 80, 767, 373 };
 
 void WriteOnOff(HKroStream* stream, const char* label, bool on)
 {
@@ -36,6 +41,21 @@ void DSecurityCodes::Load(TKroXML_Group* group)
 
 void DSecurityCodes::LoadTexts() { CodeTexts = LanguageSection("[SecurityCodes]"); }
 
+// The owner holds the dialog while the keypad asks for the code; nothing here
+// needs it.
+bool DSecurityCodes::OpenProtected(TKroView*, TKroView* dialog)
+{
+    TKroDeskTop* desktop = RegisteredDeskTop();
+    if (!desktop || !dialog)
+        return false;
+    if (!(Flags & CodxActive)) {
+        desktop->OpenWindow(dialog);
+        return true;
+    }
+    desktop->OpenWindow(new TKroDialogInputCode(&AccessCode, Master, SectionLine(CodeTexts, 0), CodeKeypadRect));
+    return false;
+}
+
 int DSecurityCodes::MenuProtected(int32_t mask)
 {
     if (Flags & CodxDeactivatedTemp)
@@ -45,10 +65,12 @@ int DSecurityCodes::MenuProtected(int32_t mask)
 
 int DSecurityCodes::ProcessProtected(int32_t mask) { return (Flags & CodxActive) ? (mask & ProcessLocks) : 0; }
 
-bool DSecurityCodes::AcceptsCode(uint64_t entry) const
+bool CodeMatches(uint64_t entry, int32_t accessCode, uint32_t masterCode)
 {
-    return (AccessCode >= 0 && entry == static_cast<uint64_t>(AccessCode)) || (Master != 0 && entry == Master);
+    return (accessCode >= 0 && entry == static_cast<uint64_t>(accessCode)) || (masterCode != 0 && entry == masterCode);
 }
+
+bool DSecurityCodes::AcceptsCode(uint64_t entry) const { return CodeMatches(entry, AccessCode, Master); }
 
 void DSecurityCodes::EndTemporaryDeactivation() { Flags &= ~CodxDeactivatedTemp; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class FTextGroup;
+class TKroView;
 
 // Bits of the flag word "codx".
 enum : int32_t {
@@ -27,6 +28,10 @@ enum : int32_t {
     ProcessLockMaintenance = 1,
 };
 
+// Whether a keypad entry (up to 10 digits, read in 64 bits) is the access
+// code or the master code; masterCode 0 is no master code.
+bool CodeMatches(uint64_t entry, int32_t accessCode, uint32_t masterCode);
+
 // The security state of the device, record "sec_codes": whether the security
 // is active or temporarily lifted, the access code, the menu and process
 // lock words, and the internet password with its access bits. The access
@@ -48,6 +53,13 @@ public:
     // The report names the states only: no code and no password.
     void Report(HKroStream* stream) override;
 
+    // Opens the dialog on the desktop while the security is off and answers
+    // true: the desktop owns it from then on. While the security is on, a
+    // code keypad opens instead and the answer is false: the owner keeps the
+    // dialog, opens it when CmdCodeAccepted reaches it and deletes it when it
+    // is never opened. Without a desktop nothing opens and the answer is
+    // false.
+    virtual bool OpenProtected(TKroView* owner, TKroView* dialog);
     // Non-zero when a menu entry of the mask is locked: never while the
     // security is temporarily lifted.
     virtual int MenuProtected(int32_t mask);

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "gui/PanelFixture.h"
+
+#include "core/CommandCodes.h"
+#include "core/ObjectRegistry.h"
+#include "gui/TKroButton.h"
+#include "gui/TKroDeskTop.h"
+#include "gui/TKroScreen.h"
+#include "gui/TKroScroller.h"
+#include "gui/TKroTouchView.h"
+#include "gui/TKroWindow.h"
+#include "hardware/HardwareAccess.h"
+#include "shell/ReleaseDevice.h"
+#include "shell/RunDeviceTick.h"
+#include "shell/StartDevice.h"
+#include "shell/TKroApplication.h"
+#include "support/TestDataRoot.h"
+
+#include <cstring>
+#include <string>
+
+// A device of model 7800 started on the given settings (the model's default
+// file of a fresh data root), with a desktop in its view tree, as the
+// application's desktop will stand there. Passes run as the host runs them;
+// touches go through the hardware access interface.
+class DeviceDesktopTest : public PanelTest {
+protected:
+    TestDataRoot Root;
+    TKroDeskTop* Desktop = nullptr;
+
+    void StartWith(const std::string& settings)
+    {
+        SetModelCode(Model7800);
+        ResetHardwareRegisters();
+        CreateTargetAndScreen();
+        Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
+        StartDevice();
+        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
+        ASSERT_NE(Registry.RegApplication, nullptr);
+        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
+        Registry.RegApplication->Insert(Desktop);
+        Registry.RegDesktop = Desktop;
+        Tick();
+    }
+    void TearDown() override
+    {
+        ReleaseDevice();
+        PanelTest::TearDown();
+    }
+
+    void Tick()
+    {
+        Registry.TickPending = 1;
+        RunDeviceTick();
+    }
+    void Touch(int32_t x, int32_t y)
+    {
+        PostTouch(uint32_t(x), uint32_t(y), TouchKindPress);
+        RunDeviceTick();
+        PostTouch(uint32_t(x), uint32_t(y), TouchKindRelease);
+        RunDeviceTick();
+    }
+    void TouchCentre(const TKroRect& b) { Touch((b.a.x + b.b.x) / 2, (b.a.y + b.b.y) / 2); }
+    void TouchClose(TKroWindow* window) { TouchCentre(window->CloseButton->Bounds()); }
+
+    // The touch view of the group's tree that posts the command.
+    static TKroTouchView* KeyOf(TKroGroup* group, uint32_t command)
+    {
+        for (TKroView* view = group->First; view; view = view->Next) {
+            if (auto* key = dynamic_cast<TKroTouchView*>(view); key && key->Command == command)
+                return key;
+            if (auto* inner = dynamic_cast<TKroGroup*>(view))
+                if (TKroTouchView* key = KeyOf(inner, command))
+                    return key;
+        }
+        return nullptr;
+    }
+    // Touches the key of the top window that posts the command.
+    void TouchKey(uint32_t command)
+    {
+        auto* top = dynamic_cast<TKroGroup*>(Desktop->Last);
+        ASSERT_NE(top, nullptr);
+        TKroTouchView* key = KeyOf(top, command);
+        ASSERT_NE(key, nullptr) << "no key for " << command;
+        TouchCentre(key->Bounds());
+    }
+    void TouchKeys(const std::string& keys)
+    {
+        for (char key : keys)
+            TouchKey(CmKeyBase + uint8_t(key));
+    }
+};

@@ -1,0 +1,179 @@
+#include "DeviceDesktopFixture.h"
+
+#include "core/CommandCodes.h"
+#include "core/TKroFactoryConfig.h"
+#include "core/TKroFileProgram.h"
+#include "core/TKroSecretBoxSeal.h"
+#include "gui/TKroConfirmBox.h"
+#include "gui/TKroInputString.h"
+#include "gui/TKroInputValue.h"
+#include "service/AppDialogSecurityController.h"
+#include "service/DSecurityCodes.h"
+#include "service/TKroDialogInputCode.h"
+#include "service/TKroDialogSecurityInternet.h"
+#include "support/HoldingMenu.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string FactoryPath = "Simulator/SimDrives/FlashKRO/c_factory.cfg";
+const std::string WorkingCopyPath = "Simulator/SimDrives/RAMDrive/a_program.xml";
+const std::string ReportPath = "Simulator/SimDrives/RAMDrive/a_program.txt";
+const char* const MasterCode = "7319264";
+const char* const DefaultCode = "5821";
+const char* const NewCode = "4093";
+const char* const NewPassword = "fbdec";
+
+// The security switched on, the access code left at its factory default.
+const std::string Settings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n<sec_codes>\n<codx>9</codx>\n"
+                             "</sec_codes>\n<element_list>\n</element_list>\n</data>\n";
+
+// True when text holds word with no token or number character on either
+// side, so that a run of digits inside a sealed token does not count.
+bool HoldsWord(const std::string& text, const std::string& word)
+{
+    auto isTokenChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool left = at == 0 || !isTokenChar(text[at - 1]);
+        const bool right = at + word.size() == text.size() || !isTokenChar(text[at + word.size()]);
+        if (left && right)
+            return true;
+    }
+    return false;
+}
+
+std::string ValueOf(const std::string& text, const std::string& tag)
+{
+    const size_t start = text.find("<" + tag + ">");
+    if (start == std::string::npos)
+        return "<missing>";
+    const size_t value = start + tag.size() + 2;
+    return text.substr(value, text.find("</" + tag + ">", value) - value);
+}
+
+// A device whose factory configuration the test knows, running with the
+// security on; a menu below holds the protected dialogs.
+class SecretEntryTest : public DeviceDesktopTest {
+protected:
+    TKroFactoryConfig Factory;
+    std::string KeyHex;
+    HoldingMenu* Menu = nullptr;
+
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        ASSERT_TRUE(Factory.Read());
+        char hex[2 * TKroSecretBoxSeal::KeySize + 1] = {};
+        for (size_t i = 0; i < TKroSecretBoxSeal::KeySize; ++i)
+            std::snprintf(hex + 2 * i, 3, "%02x", Factory.Key[i]);
+        KeyHex = hex;
+        Root.WriteFile(FactoryPath, "key=" + KeyHex + "\nmaster=" + MasterCode + "\ncode=" + DefaultCode + "\n");
+        StartWith(Settings);
+        ASSERT_EQ(Registry.RegSecurityCodes->Flags, CodxActive | CodxInternetWrite);
+        Menu = new HoldingMenu;
+        Desktop->OpenWindow(Menu);
+    }
+
+    // The protected dialog, behind the keypad that the code opens.
+    void OpenWithCode(TKroView* dialog, const std::string& code)
+    {
+        Menu->Hold(dialog);
+        ASSERT_NE(dynamic_cast<TKroDialogInputCode*>(Desktop->Last), nullptr);
+        TouchKeys(code);
+        TouchKey(CmOk);
+        ASSERT_EQ(Desktop->Last, dialog);
+    }
+    void TouchBox(const TKroEditBox* field)
+    {
+        const TKroRect box = field->Box();
+        Touch((box.a.x + box.b.x) / 2, (box.a.y + box.b.y) / 2);
+    }
+    // Types into the keypad or keyboard on top, confirms and answers the
+    // question.
+    void Enter(const std::string& keys)
+    {
+        TouchKeys(keys);
+        TouchKey(CmOk);
+        ASSERT_NE(dynamic_cast<TKroAreYouSureBox*>(Desktop->Last), nullptr);
+        TouchKey(CmOk);
+    }
+};
+
+TEST_F(SecretEntryTest, CodesAndPasswordsEnteredOnTheDisplayAreStoredOnlySealed)
+{
+    auto* controller = new AppDialogSecurityController("Controller", Registry.RegScreen->WideDialogRect());
+    OpenWithCode(controller, MasterCode);
+    auto* codesPage = static_cast<TKroDialogSecurityCodes*>(controller->OpenPage);
+    TouchBox(codesPage->CodeField);
+    Enter(NewCode);
+    EXPECT_EQ(Registry.RegSecurityCodes->AccessCode, std::stoi(NewCode));
+    TouchClose(controller);
+    ASSERT_EQ(Desktop->Last, Menu);
+
+    auto* internet = new TKroDialogSecurityInternet(
+        Registry.RegSecurityCodes, "Internet", Registry.RegScreen->DialogRect());
+    OpenWithCode(internet, NewCode);
+    TouchBox(static_cast<TKroEditBox*>(internet->Client->First));
+    Enter(NewPassword);
+    TouchClose(internet);
+    EXPECT_STREQ(Registry.RegInternetPassword, NewPassword);
+
+    ASSERT_EQ(Registry.RegProgramFile->Backup(), 0u);
+    TKroSecretBoxSeal seal(Factory.Key);
+    auto open = [&](const std::string& token) {
+        unsigned char plain[64];
+        size_t length = 0;
+        if (!seal.Open(token.c_str(), plain, sizeof plain, &length))
+            return std::string("<closed>");
+        return std::string(reinterpret_cast<const char*>(plain), length);
+    };
+    const std::string saved = Root.ReadFile(WorkingCopyPath);
+    EXPECT_EQ(open(ValueOf(saved, "code")), NewCode) << saved;
+    EXPECT_EQ(open(ValueOf(saved, "pw")), NewPassword) << saved;
+    EXPECT_TRUE(Root.Exists(ReportPath));
+
+    int scanned = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Root.Path())) {
+        if (!entry.is_regular_file() || entry.path() == fs::path(Root.HostPath(FactoryPath)))
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        ++scanned;
+        for (const std::string& secret : { std::string(MasterCode), std::string(DefaultCode),
+                 std::string(NewCode), std::string(NewPassword), KeyHex })
+            EXPECT_FALSE(HoldsWord(content.str(), secret)) << entry.path() << " holds " << secret;
+    }
+    EXPECT_GT(scanned, 3);
+}
+
+// The old code no longer opens anything once a new one was confirmed; the
+// master code still does.
+TEST_F(SecretEntryTest, TheNewCodeReplacesTheFactoryDefault)
+{
+    auto* controller = new AppDialogSecurityController("Controller", Registry.RegScreen->WideDialogRect());
+    OpenWithCode(controller, DefaultCode);
+    TouchBox(static_cast<TKroDialogSecurityCodes*>(controller->OpenPage)->CodeField);
+    Enter(NewCode);
+    TouchClose(controller);
+
+    Menu->Hold(new AppDialogSecurityController("Controller", Registry.RegScreen->WideDialogRect()));
+    TouchKeys(DefaultCode);
+    TouchKey(CmOk);
+    EXPECT_EQ(Desktop->Last, Menu) << "the old code is refused";
+    Menu->Hold(new AppDialogSecurityController("Controller", Registry.RegScreen->WideDialogRect()));
+    TouchKeys(MasterCode);
+    TouchKey(CmOk);
+    EXPECT_NE(dynamic_cast<AppDialogSecurityController*>(Desktop->Last), nullptr);
+}
+
+} // namespace
