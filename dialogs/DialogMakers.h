@@ -23,3 +23,5 @@ TKroView* MakeMeasurementDialog(TKroElement* element);
 // The conductivity cell, the temperature sensor and the 0/4-20 mA input.
 TKroView* MakeMeasurementPropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
     TKroRect rect, uint8_t colour);
+// The RO unit's program menu.
+TKroView* MakeRoUnitMenu(TKroElement* element);

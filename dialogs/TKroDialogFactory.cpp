@@ -1,6 +1,7 @@
 #include "TKroDialogFactory.h"
 
 #include "DialogMakers.h"
+#include "gui/TKroCheckBox.h"
 
 #include <initializer_list>
 
@@ -9,6 +10,7 @@ namespace {
 // One line per dialog family.
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
+    MakeRoUnitMenu,
 };
 
 const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {};
@@ -52,3 +54,9 @@ TKroView* TKroDialogFactory::CreatePropertiesPage(TKroHwInterfaceItem* item, TKr
 void RegisterDialogFactory() { RegisterViewFactory(&Instance()); }
 
 void RemoveDialogFactory() { RemoveViewFactory(&Instance()); }
+
+// The rows that related objects make for their controls (phase items).
+TKroView* TKroDialogFactory::CreateCheckBox(const char* label, uint32_t* word, uint32_t mask, TKroRect rect)
+{
+    return word ? new TKroCheckBox(label, reinterpret_cast<int32_t&>(*word), mask, rect) : nullptr;
+}

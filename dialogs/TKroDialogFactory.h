@@ -12,6 +12,7 @@ public:
     TKroView* CreateEditorPage(TKroElement* element, TKroRect rect) override;
     TKroView* CreatePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
         TKroRect rect, uint8_t colour) override;
+    TKroView* CreateCheckBox(const char* label, uint32_t* word, uint32_t mask, TKroRect rect) override;
 };
 
 // The factory the start-up registers; removed again at release.
