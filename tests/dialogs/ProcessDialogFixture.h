@@ -3,29 +3,44 @@
 #include "shell/DeviceDesktopFixture.h"
 
 #include "core/ObjectRegistry.h"
+#include "gui/SettingsModified.h"
 #include "gui/TKroCheckBox.h"
+#include "gui/TKroEditBox.h"
 #include "gui/TKroMenu.h"
 #include "gui/TKroTabDialog.h"
 #include "ro/TKroRO_Unit.h"
+#include "simulator/SimulatorHost.h"
+#include "support/BareDesktop.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-// A plant on model 7800 (tests/data/dialogs/ro_plant.xml): the product-water
-// tank (element 1) with its high level switch on IN1 and its low level switch
-// on IN2, the inlet valve IV on OUT1, the pump PU on OUT2, the flush valve FV
-// on OUT3, the RO unit (element 5) controlling all of them with the process
-// defaults, and the installation. The unit's program menu is opened as the
-// installation menu opens it.
+// A plant on model 7800 (tests/data/dialogs/ro_plant.xml) started by the
+// host with its fitted boards: the product-water tank (element 1) with its
+// level switches on IN1 and IN2, the inlet valve on OUT1, the pump on OUT2,
+// the flush valve on OUT3 and the RO unit (element 5) controlling all of
+// them, on a bare desktop. The unit's program menu is opened as the
+// programming menu's "Units" opens it.
 class ProcessDialogTest : public DeviceDesktopTest {
 protected:
+    ScriptClock Clock;
+    SimulatorHost Host { Clock };
+
     void SetUp() override
     {
         PanelTest::SetUp();
         std::ifstream file(std::string(RO_TEST_DATA) + "/dialogs/ro_plant.xml");
-        StartWith(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+        Root.WriteFile("FlashDrive/c_qtx7x2x.dft",
+            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+        Host.PresetHardware(Model7800);
+        ASSERT_TRUE(Host.StartDevice()) << Host.StartProblem();
+        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
+        Desktop = UseBareDesktop();
+        Tick();
         ASSERT_NE(Unit(), nullptr);
+        SettingsModified = 0;
     }
 
     TKroRO_Unit* Unit() const { return dynamic_cast<TKroRO_Unit*>(Registry.RegRoUnit); }
@@ -37,8 +52,8 @@ protected:
             Desktop->OpenWindow(menu);
         return menu;
     }
-    // The unit's menu, then its entry that posts the command; the dialog it
-    // opened.
+    // The unit's menu, then its entry that posts the command: the window
+    // that entry opened.
     template <class Dialog>
     Dialog* OpenFromMenu(uint32_t command)
     {
@@ -46,12 +61,6 @@ protected:
             return nullptr;
         TouchKey(command);
         return dynamic_cast<Dialog*>(Desktop->Last);
-    }
-    // Touches the close button of every open window, topmost first.
-    void CloseAll()
-    {
-        while (auto* window = dynamic_cast<TKroWindow*>(Desktop->Last))
-            TouchClose(window);
     }
 
     static TKroTabItem* Tab(TKroTabDialog* dialog, int row)
@@ -61,13 +70,32 @@ protected:
                 return dynamic_cast<TKroTabItem*>(view);
         return nullptr;
     }
-    // The check box of the open page labelled with the text.
-    static TKroCheckBox* Row(TKroTabDialog* dialog, const std::string& label)
+    void TouchTab(TKroTabDialog* dialog, int row)
+    {
+        TKroTabItem* tab = Tab(dialog, row);
+        ASSERT_NE(tab, nullptr) << "no tab in row " << row;
+        TouchCentre(tab->Bounds());
+    }
+    // The widget of the open page whose label is the text.
+    template <class Widget>
+    static Widget* Row(TKroTabDialog* dialog, const std::string& label)
     {
         auto* page = dynamic_cast<TKroGroup*>(dialog->OpenPage);
-        for (TKroView* view = page ? page->First : nullptr; view; view = view->Next)
-            if (auto* box = dynamic_cast<TKroCheckBox*>(view); box && label == box->Label)
-                return box;
+        for (TKroView* view = page ? page->First : nullptr; view; view = view->Next) {
+            auto* widget = dynamic_cast<Widget*>(view);
+            if (widget && label == widget->Label)
+                return widget;
+        }
         return nullptr;
+    }
+    // The keypad's entry cleared, the keys typed and confirmed twice.
+    void EnterValue(const TKroEditBox* field, const std::string& keys)
+    {
+        TouchCentre(field->Box());
+        for (int i = 0; i < 6; ++i)
+            TouchKey(CmKeyBase + 8);
+        TouchKeys(keys);
+        TouchKey(CmOk);
+        TouchKey(CmOk);
     }
 };
