@@ -112,3 +112,191 @@ TEST_F(ProcessDialogTest, PhaseTabsAreNumberedFromTheProcessBaseAtEveryOpening)
 }
 
 } // namespace
+
+namespace {
+
+bool Enabled(const TKroView* view) { return view && (view->State & VsEnabled); }
+
+// A rinse that is off opens with only its properties tab usable; ticking
+// "Activate" releases the phase tabs at once, unticking isolates it again.
+// An interval rinse greys its interval with it.
+TEST_F(ProcessDialogTest, ARinseThatIsOffCanOnlyBeActivated)
+{
+    struct Case {
+        uint32_t Command;
+        TKroProcess* Process;
+        bool Interval;
+    };
+    const Case cases[] = {
+        { CmdModuleProgramBase + 1, Unit()->GetRinse(), false },
+        { CmdModuleProgramBase + 2, Unit()->GetStandbyRinse(), true },
+        { CmdModuleProgramBase + 3, Unit()->GetProductionRinse(), true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Command);
+        ASSERT_EQ(c.Process->Prop & ProcessEnabled, 0u);
+        auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(c.Command);
+        ASSERT_NE(dialog, nullptr);
+        TKroView* properties = dialog->OpenPage;
+        auto* activate = Row<TKroCheckBox>(dialog, "Activate");
+        ASSERT_NE(activate, nullptr);
+        auto* interval = Row<TKroInputValue>(dialog, "Interval");
+        ASSERT_EQ(interval != nullptr, c.Interval);
+        EXPECT_TRUE(Enabled(Tab(dialog, 0)));
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_FALSE(Enabled(Tab(dialog, row))) << row;
+        if (interval) {
+            EXPECT_FALSE(Enabled(interval));
+        }
+        TouchTab(dialog, 2);
+        EXPECT_EQ(dialog->OpenPage, properties) << "a greyed tab opens nothing";
+
+        TouchCentre(activate->Bounds());
+        EXPECT_EQ(c.Process->Prop & ProcessEnabled, ProcessEnabled);
+        EXPECT_NE(SettingsModified, 0);
+        for (int row = 0; row <= 3; ++row)
+            EXPECT_TRUE(Enabled(Tab(dialog, row))) << row;
+        if (interval) {
+            EXPECT_TRUE(Enabled(interval));
+        }
+        TouchTab(dialog, 2);
+        EXPECT_EQ(dialog->OpenPage, Tab(dialog, 2)->GetPage());
+
+        TouchTab(dialog, 0);
+        TouchCentre(activate->Bounds());
+        EXPECT_EQ(c.Process->Prop & ProcessEnabled, 0u);
+        EXPECT_FALSE(Enabled(Tab(dialog, 1)));
+        if (interval) {
+            EXPECT_FALSE(Enabled(interval));
+        }
+        TouchClose(dialog);
+        TouchClose(dynamic_cast<TKroWindow*>(Desktop->Last));
+    }
+}
+
+TEST_F(ProcessDialogTest, TheIntervalIsEditedInMinutesOrHours)
+{
+    TKroRoRinseIntervall* rinse = Unit()->GetStandbyRinse();
+    rinse->Prop |= ProcessEnabled;
+    auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase + 2);
+    ASSERT_NE(dialog, nullptr);
+    auto* interval = Row<TKroInputValue>(dialog, "Interval");
+    ASSERT_NE(interval, nullptr);
+    EXPECT_EQ(interval->WidgetNumber, 5302u);
+    EnterValue(interval, "12");
+    EXPECT_EQ(rinse->IntervalTime, 12);
+    auto* unit = Row<TKroComboBox>(dialog, "");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->WidgetNumber, 5303u);
+    EXPECT_EQ(rinse->IntervalUnit, 1) << "hours";
+    EXPECT_STREQ(unit->Options[0].Text2, "minutes");
+    EXPECT_STREQ(unit->Options[1].Text2, "hours");
+}
+
+} // namespace
+
+namespace {
+
+std::string ItemStates(TKroSubProcess* phase)
+{
+    std::string states;
+    for (TKroSubProcessItem* item = phase->GetItems()->FirstItem(); item; item = NextItem(item))
+        if (!(item->ItemFlags & ItemFixedFlags))
+            states += std::to_string(item->GetState());
+    return states;
+}
+
+// A timed phase's page: its time (id + 1) shows the chosen unit; its item
+// rows are greyed while the time is 0, since the phase is then skipped.
+TEST_F(ProcessDialogTest, ATimedPhaseOfTimeZeroGreysItsItems)
+{
+    auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase);
+    ASSERT_NE(dialog, nullptr);
+    TouchTab(dialog, 2);
+    auto* page = dynamic_cast<TKroScrollerSubProcessTime*>(dialog->OpenPage);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->ItemRows().size(), 3u);
+    auto* time = Row<TKroInputValue>(dialog, "Time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->WidgetNumber, 5131u);
+    EXPECT_STREQ(time->Unit, "s");
+    auto* unit = Row<TKroComboBox>(dialog, "");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->WidgetNumber, 5132u);
+    EXPECT_STREQ(unit->Options[1].Text2, "minutes");
+
+    TKroSubProcess* step3 = NextPhase(NextPhase(Unit()->GetProduction()->FirstPhase()));
+    EnterValue(time, "0");
+    EXPECT_EQ(step3->Time, 0);
+    for (TKroView* row : page->ItemRows())
+        EXPECT_FALSE(Enabled(row));
+    EnterValue(time, "25");
+    EXPECT_EQ(step3->Time, 25);
+    for (TKroView* row : page->ItemRows())
+        EXPECT_TRUE(Enabled(row));
+    // The plain page of the production phase has its item rows only.
+    TouchTab(dialog, 3);
+    auto* production = dynamic_cast<TKroScrollerPhaseItems*>(dialog->OpenPage);
+    ASSERT_NE(production, nullptr);
+    EXPECT_EQ(dynamic_cast<TKroScrollerSubProcessTime*>(production), nullptr);
+    EXPECT_EQ(production->ItemRows().size(), 3u);
+    EXPECT_EQ(production->ItemRows()[0]->TopLeft.y - production->TopLeft.y, 20);
+}
+
+// A tick only requests the choice; closing the dialog, from whatever page,
+// applies every page, also one that was left before.
+TEST_F(ProcessDialogTest, ClosingTheDialogAppliesEveryPage)
+{
+    TKroSubProcess* step1 = Unit()->GetProduction()->FirstPhase();
+    TKroSubProcess* step5 = step1;
+    while (NextPhase(step5))
+        step5 = NextPhase(step5);
+    auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase);
+    ASSERT_NE(dialog, nullptr);
+    TouchTab(dialog, 0);
+    TouchCentre(Row<TKroCheckBox>(dialog, "HP pump")->Bounds());
+    TouchTab(dialog, 4);
+    TouchCentre(Row<TKroCheckBox>(dialog, "FV")->Bounds());
+    EXPECT_NE(SettingsModified, 0);
+    EXPECT_EQ(ItemStates(step1), "100");
+    EXPECT_EQ(ItemStates(step5), "000");
+    TouchClose(dialog);
+    EXPECT_NE(dynamic_cast<TKroMenuProgramRoUnit*>(Desktop->Last), nullptr);
+    EXPECT_EQ(ItemStates(step1), "110");
+    EXPECT_EQ(ItemStates(step5), "001");
+}
+
+// The unit's properties: the start-up mode, "sup" (0 standby, 1 rinse, 2
+// switched off), numbered from the unit's "wnp".
+TEST_F(ProcessDialogTest, ThePropertiesEntryOpensTheStartUpMode)
+{
+    auto* dialog = OpenFromMenu<TKroDialogRoProperties>(CmdRoUnitProperties);
+    ASSERT_NE(dialog, nullptr);
+    const auto wnp = uint32_t(Unit()->ProgramDialogBase);
+    EXPECT_EQ(dialog->WindowNumber, wnp + 10);
+    EXPECT_STREQ(dialog->Title, "Properties");
+    EXPECT_EQ(dialog->TopLeft, Registry.RegScreen->DialogRect().a);
+    auto* mode = dialog->Rows.RowAs<TKroComboBox>(1);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_STREQ(mode->Label, "Start-up mode");
+    EXPECT_EQ(mode->WidgetNumber, wnp + 12);
+    std::string options;
+    for (const TKroOptionEntry* entry = mode->Options; entry->Key != OptionTableEnd; ++entry)
+        options += std::to_string(entry->Key) + ' ' + entry->Text + ';';
+    EXPECT_EQ(options, "0 Standby;1 Rinse;2 Switched off;");
+
+    TouchCentre(mode->Box());
+    auto* list = dynamic_cast<TKroWindow*>(Desktop->Last);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->WindowNumber, wnp + 12);
+    int row = 0;
+    for (TKroView* view = list->Client->First; view; view = view->Next)
+        if (row++ == 2)
+            TouchCentre(view->Bounds());
+    TouchKey(CmOk);
+    EXPECT_EQ(Unit()->StartupMode, StartupSwitchedOff);
+    EXPECT_NE(SettingsModified, 0);
+    EXPECT_EQ(Desktop->Last, dialog);
+}
+
+} // namespace
