@@ -300,3 +300,27 @@ TEST_F(ProcessDialogTest, ThePropertiesEntryOpensTheStartUpMode)
 }
 
 } // namespace
+
+namespace {
+
+std::string Golden(const char* name) { return std::string(RO_TEST_DATA) + "/dialogs/" + name; }
+
+// The standby rinse while it is off: its phase tabs and its interval grey.
+TEST_F(ProcessDialogTest, TheIsolatedRinsePicture)
+{
+    ASSERT_NE(OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase + 2), nullptr);
+    ExpectGoldenPicture(Golden("rinse_isolated.bmp"), 800, 480);
+}
+
+// Step 3 of production set to 0 s: its item rows grey; the pump was ticked.
+TEST_F(ProcessDialogTest, TheSkippedPhasePicture)
+{
+    auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase);
+    ASSERT_NE(dialog, nullptr);
+    TouchTab(dialog, 2);
+    TouchCentre(Row<TKroCheckBox>(dialog, "HP pump")->Bounds());
+    EnterValue(Row<TKroInputValue>(dialog, "Time"), "0");
+    ExpectGoldenPicture(Golden("phase_skipped.bmp"), 800, 480);
+}
+
+} // namespace
