@@ -18,13 +18,16 @@ constexpr int32_t ItemsAlone = 20;
 
 } // namespace
 
-TKroScrollerPhaseItems::TKroScrollerPhaseItems(TKroSubProcess& phase, const char* header, TKroRect bounds,
-    int32_t firstRowY)
+TKroScrollerPhaseItems::TKroScrollerPhaseItems(TKroSubProcess& phase, TKroRect bounds)
+    : TKroScrollerPhaseItems(phase, nullptr, bounds)
+{
+    BuildItemRows(ItemsAlone);
+}
+
+TKroScrollerPhaseItems::TKroScrollerPhaseItems(TKroSubProcess& phase, const char* header, TKroRect bounds)
     : TKroRowsPage(header, phase.GetName(), uint32_t(phase.DialogId), bounds, PageColour)
     , Phase(phase)
 {
-    if (firstRowY >= 0)
-        BuildItemRows(firstRowY);
 }
 
 void TKroScrollerPhaseItems::BuildItemRows(int32_t firstRowY)
@@ -57,7 +60,7 @@ int TKroScrollerPhaseItems::Apply()
 }
 
 TKroScrollerSubProcessTime::TKroScrollerSubProcessTime(TKroSubProcess& phase, TKroRect bounds)
-    : TKroScrollerPhaseItems(phase, "[SubProcess]", bounds, -1)
+    : TKroScrollerPhaseItems(phase, "[SubProcess]", bounds)
     , Units(PhaseTimeUnits)
 {
     Units.AddRows(Rows, *this,
@@ -78,5 +81,5 @@ TKroView* MakePhasePage(TKroSubProcess& phase, TKroRect bounds)
 {
     if (dynamic_cast<TKroSubProcessTime*>(&phase))
         return new TKroScrollerSubProcessTime(phase, bounds);
-    return new TKroScrollerPhaseItems(phase, nullptr, bounds, ItemsAlone);
+    return new TKroScrollerPhaseItems(phase, bounds);
 }

@@ -11,13 +11,13 @@ class TKroSubProcess;
 // The page of one phase in a process program dialog: one check-box row per
 // element the phase can drive (the phase items the unit controls and the
 // phase's fixed lists do not name), bound to the item's requested state.
-// The rows stand 40 px apart from firstRowY on; closing the dialog applies
-// the page: every item takes its requested state, which is the state byte
-// the phase demands its control with.
+// The rows stand 40 px apart; closing the dialog applies the page: every
+// item takes its requested state, which is the state byte the phase demands
+// its control with. The page's number base is the phase's dialog id.
 class TKroScrollerPhaseItems : public TKroRowsPage {
 public:
-    // The page's number base is the phase's dialog id.
-    TKroScrollerPhaseItems(TKroSubProcess& phase, const char* header, TKroRect bounds, int32_t firstRowY);
+    // The item rows alone, from the top of the page.
+    TKroScrollerPhaseItems(TKroSubProcess& phase, TKroRect bounds);
 
     // Every item commits its requested state; 1 when any state changed.
     int Apply() override;
@@ -26,6 +26,8 @@ public:
     const std::vector<TKroView*>& ItemRows() const { return Items; }
 
 protected:
+    // A page over the section that adds its own rows before the items.
+    TKroScrollerPhaseItems(TKroSubProcess& phase, const char* header, TKroRect bounds);
     void BuildItemRows(int32_t firstRowY);
 
     TKroSubProcess& Phase;
