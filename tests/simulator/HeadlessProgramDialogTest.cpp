@@ -10,17 +10,16 @@
 
 namespace {
 
-// Menu, Installation, "to standby ?" confirmed, Programming, Units,
-// Production: the production dialog opens on its first step, whose rows are
-// the inlet valve (y 133), the pump (173) and the flush valve (213).
-const std::string OpenProductionDialog = "tick 3\n"
-                                         "tap 70 459\n"
-                                         "tap 100 190\n"
-                                         "tap 345 222\n"
-                                         "tap 300 110\n"
-                                         "tap 300 110\n"
-                                         "tap 300 110\n"
-                                         "print windows\n";
+// Menu, Installation, "to standby ?" confirmed, Programming, Units, then
+// the unit menu's entry at y: 110 production, 150 rinse.
+std::string OpenUnitEntry(int y)
+{
+    return "tick 3\ntap 70 459\ntap 100 190\ntap 345 222\ntap 300 110\ntap 300 110\ntap 300 " + std::to_string(y)
+        + "\nprint windows\n";
+}
+// The production dialog opens on its first step, whose rows are the inlet
+// valve (y 133), the pump (173) and the flush valve (213).
+const std::string OpenProductionDialog = OpenUnitEntry(110);
 // The dialog's close button, then the unit's, the programming and the
 // installation menu's, then the main menu's: leaving it saves the settings.
 const std::string CloseEverything = "tap 594 432\n"
@@ -123,6 +122,22 @@ TEST_F(HeadlessProgramDialogTest, NothingIsSavedBeforeTheMainMenuIsLeft)
     EXPECT_EQ(result.Output, "windows 1 1000 2000 5000 5100\nwindows 1 1000 2000 5000\n");
     EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/FlashKRO/c_program.xml").find("<r>01</r>\n<r>00</r>\n<r>01</r>"),
         std::string::npos);
+}
+
+// The rinse activated on its properties page is saved in its own process
+// group when the main menu is left.
+TEST_F(HeadlessProgramDialogTest, TheActivatedRinseIsSavedInItsProcessGroup)
+{
+    HeadlessResult result = RunHeadless(Root.Path(), OpenUnitEntry(150) + "tap 600 80\n" + CloseEverything);
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output, "windows 1 1000 2000 5000 5200\nwindows\n");
+    const std::string saved = Root.ReadFile("Simulator/SimDrives/FlashKRO/c_program.xml");
+    const size_t rinse = saved.find("<process>\n<id>3</id>");
+    ASSERT_NE(rinse, std::string::npos) << saved;
+    const size_t prop = saved.find("<prop>", rinse);
+    ASSERT_NE(prop, std::string::npos);
+    EXPECT_LT(prop, saved.find("</process>", rinse));
+    EXPECT_EQ(saved.substr(prop, 17), "<prop>0003</prop>");
 }
 
 } // namespace
