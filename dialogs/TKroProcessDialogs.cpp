@@ -48,9 +48,9 @@ void TKroDialogProgramProcess::HandleEvent(TKroEvent& event)
     TKroRowsTabDialog::HandleEvent(event);
     if (event.Command != CmClose)
         return;
-    for (TKroView* tab = Client->First; tab; tab = tab->Next)
-        if (TKroView* page = tab->GetPage())
-            page->Apply();
+    for (TKroView* view = Client->First; view; view = view->Next)
+        if (auto* tab = dynamic_cast<TKroTabItem*>(view); tab && tab->Page)
+            tab->Page->Apply();
 }
 
 void TKroDialogProgramProcess::AddPhaseTabs(TKroProcess& process, int32_t firstRow)
