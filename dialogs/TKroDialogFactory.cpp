@@ -9,9 +9,12 @@ namespace {
 // One line per dialog family.
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
+    MakeMeasurementDialog,
 };
 
-const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {};
+const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
+    MakeMeasurementPropertiesPage,
+};
 
 const std::initializer_list<EditorPageMaker> EditorPageMakers = {};
 
