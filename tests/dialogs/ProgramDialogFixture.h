@@ -7,6 +7,7 @@
 #include "gui/SettingsModified.h"
 #include "process/TKroElement.h"
 #include "process/TKroElementList.h"
+#include "simulator/SimulatorHost.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@
 // serve, with a desktop; dialogs are opened as the programming list opens
 // them and edited by touches.
 //
-// Elements: 1 conductivity (kind 21) on cell 1 linked to 2; 2 temperature
+// The simulated device's boards are fitted. Elements: 1 conductivity (kind 21) on cell 1 linked to 2; 2 temperature
 // on the sensor; 3 temperature without a channel (disabled); 4
 // conductivity (kind 22) on a 0/4-20 mA transmitter; 5 relative
 // conductivity over 1 and 4; 6 flow; 7 pressure in bar; 8 0/4-20 mA value;
@@ -170,6 +171,8 @@ protected:
         StartWith(DialogInstallation);
         SettingsModified = 0;
     }
+    // Measurements need their boards to bind (and be enabled).
+    void FitBoards() override { SimulatorHost::PresetBoards(); }
     void TearDown() override
     {
         SettingsModified = 0;

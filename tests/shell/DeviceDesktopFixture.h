@@ -33,6 +33,7 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        FitBoards();
         CreateTargetAndScreen();
         Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
         StartDevice();
@@ -43,6 +44,8 @@ protected:
         Registry.RegDesktop = Desktop;
         Tick();
     }
+    // The boards present at the start; none unless a test fits them.
+    virtual void FitBoards() {}
     void TearDown() override
     {
         ReleaseDevice();
