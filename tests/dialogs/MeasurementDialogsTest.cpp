@@ -29,16 +29,6 @@ std::vector<std::string> Tabs(TKroTabDialog* dialog)
 
 class MeasurementDialogTest : public ProgramDialogTest {
 protected:
-    // Opens tab k of the open tab dialog.
-    void OpenTab(TKroRowsTabDialog* dialog, size_t k)
-    {
-        size_t i = 0;
-        for (TKroView* view = dialog->Client->First; view; view = view->Next)
-            if (dynamic_cast<TKroTabItem*>(view) && i++ == k) {
-                Hands.TapCentre(view);
-                return;
-            }
-    }
     template <class Page>
     static Page* PageAs(TKroRowsTabDialog* dialog, size_t k)
     {

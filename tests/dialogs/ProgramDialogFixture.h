@@ -6,6 +6,7 @@
 #include "core/TKroFileProgram.h"
 #include "gui/SettingsModified.h"
 #include "process/TKroElement.h"
+#include "gui/TKroTabDialog.h"
 #include "process/TKroElementList.h"
 #include "simulator/SimulatorHost.h"
 
@@ -208,11 +209,24 @@ protected:
         return dynamic_cast<Dialog*>(view);
     }
     void Close(TKroWindow* dialog) { TouchClose(dialog); }
-    // The settings the device would save now: the working copy rewritten
-    // from the records.
-    std::string SavedSettings()
+    // Touches tab k (0 the first) of the open tab dialog.
+    void OpenTab(TKroTabDialog* dialog, size_t k)
+    {
+        size_t i = 0;
+        for (TKroView* view = dialog->Client->First; view; view = view->Next)
+            if (dynamic_cast<TKroTabItem*>(view) && i++ == k) {
+                Hands.TapCentre(view);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << k;
+    }
+    // The element list the device would save now: its part of the working
+    // copy rewritten from the records (sealed secrets differ at every save).
+    std::string SavedElements()
     {
         Registry.RegProgramFile->SaveXml();
-        return Root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml");
+        const std::string settings = Root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml");
+        const size_t begin = settings.find("<element_list>");
+        return begin == std::string::npos ? "" : settings.substr(begin);
     }
 };
