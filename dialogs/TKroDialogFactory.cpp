@@ -10,10 +10,14 @@ namespace {
 // One line per dialog family.
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
+    MakeMeasurementDialog,
+    // Ahead of any maker that answers for modules in general.
     MakeRoUnitMenu,
 };
 
-const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {};
+const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
+    MakeMeasurementPropertiesPage,
+};
 
 const std::initializer_list<EditorPageMaker> EditorPageMakers = {};
 

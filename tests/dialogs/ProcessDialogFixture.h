@@ -1,44 +1,27 @@
 #pragma once
 
-#include "shell/DeviceDesktopFixture.h"
+#include "ProgramDialogFixture.h"
 
 #include "core/ObjectRegistry.h"
-#include "gui/SettingsModified.h"
 #include "gui/TKroCheckBox.h"
-#include "gui/TKroEditBox.h"
 #include "gui/TKroMenu.h"
-#include "gui/TKroTabDialog.h"
 #include "ro/TKroRO_Unit.h"
-#include "simulator/SimulatorHost.h"
-#include "support/BareDesktop.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-// A plant on model 7800 (tests/data/dialogs/ro_plant.xml) started by the
-// host with its fitted boards: the product-water tank (element 1) with its
-// level switches on IN1 and IN2, the inlet valve on OUT1, the pump on OUT2,
-// the flush valve on OUT3 and the RO unit (element 5) controlling all of
-// them, on a bare desktop. The unit's program menu is opened as the
+// A plant on model 7800 (tests/data/dialogs/ro_plant.xml): the product-water
+// tank (element 1) with its level switches on IN1 and IN2, the inlet valve on
+// OUT1, the pump on OUT2, the flush valve on OUT3 and the RO unit (element 5)
+// controlling all of them. The unit's program menu is opened as the
 // programming menu's "Units" opens it.
-class ProcessDialogTest : public DeviceDesktopTest {
+class ProcessDialogTest : public ProgramDialogTest {
 protected:
-    ScriptClock Clock;
-    SimulatorHost Host { Clock };
-
     void SetUp() override
     {
-        PanelTest::SetUp();
         std::ifstream file(std::string(RO_TEST_DATA) + "/dialogs/ro_plant.xml");
-        Root.WriteFile("FlashDrive/c_qtx7x2x.dft",
-            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
-        Host.PresetHardware(Model7800);
-        ASSERT_TRUE(Host.StartDevice()) << Host.StartProblem();
-        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        Desktop = UseBareDesktop();
-        Tick();
+        StartWith(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
         ASSERT_NE(Unit(), nullptr);
         SettingsModified = 0;
     }
@@ -63,18 +46,13 @@ protected:
         return dynamic_cast<Dialog*>(Desktop->Last);
     }
 
+    // The tab in row `row` of the tab column.
     static TKroTabItem* Tab(TKroTabDialog* dialog, int row)
     {
         for (TKroView* view = dialog->Client->First; view; view = view->Next)
             if (view->TopLeft.y - dialog->Client->TopLeft.y == 40 * row)
                 return dynamic_cast<TKroTabItem*>(view);
         return nullptr;
-    }
-    void TouchTab(TKroTabDialog* dialog, int row)
-    {
-        TKroTabItem* tab = Tab(dialog, row);
-        ASSERT_NE(tab, nullptr) << "no tab in row " << row;
-        TouchCentre(tab->Bounds());
     }
     // The widget of the open page whose label is the text.
     template <class Widget>
@@ -87,15 +65,5 @@ protected:
                 return widget;
         }
         return nullptr;
-    }
-    // The keypad's entry cleared, the keys typed and confirmed twice.
-    void EnterValue(const TKroEditBox* field, const std::string& keys)
-    {
-        TouchCentre(field->Box());
-        for (int i = 0; i < 6; ++i)
-            TouchKey(CmKeyBase + 8);
-        TouchKeys(keys);
-        TouchKey(CmOk);
-        TouchKey(CmOk);
     }
 };

@@ -102,7 +102,7 @@ TEST_F(ProcessDialogTest, PhaseTabsAreNumberedFromTheProcessBaseAtEveryOpening)
             EXPECT_EQ(Tabs(dialog), c.Tabs);
             EXPECT_EQ(PhaseIds(*c.Process, dialog), c.Ids);
             // While a page has the focus the title shows its tab's value.
-            TouchTab(dialog, 1);
+            OpenTab(dialog, 1);
             EXPECT_EQ(dialog->Current, dialog->OpenPage);
             TouchClose(dialog);
             TouchClose(dynamic_cast<TKroWindow*>(Desktop->Last));
@@ -148,7 +148,7 @@ TEST_F(ProcessDialogTest, ARinseThatIsOffCanOnlyBeActivated)
         if (interval) {
             EXPECT_FALSE(Enabled(interval));
         }
-        TouchTab(dialog, 2);
+        OpenTab(dialog, 2);
         EXPECT_EQ(dialog->OpenPage, properties) << "a greyed tab opens nothing";
 
         TouchCentre(activate->Bounds());
@@ -159,10 +159,10 @@ TEST_F(ProcessDialogTest, ARinseThatIsOffCanOnlyBeActivated)
         if (interval) {
             EXPECT_TRUE(Enabled(interval));
         }
-        TouchTab(dialog, 2);
+        OpenTab(dialog, 2);
         EXPECT_EQ(dialog->OpenPage, Tab(dialog, 2)->GetPage());
 
-        TouchTab(dialog, 0);
+        OpenTab(dialog, 0);
         TouchCentre(activate->Bounds());
         EXPECT_EQ(c.Process->Prop & ProcessEnabled, 0u);
         EXPECT_FALSE(Enabled(Tab(dialog, 1)));
@@ -183,7 +183,7 @@ TEST_F(ProcessDialogTest, TheIntervalIsEditedInMinutesOrHours)
     auto* interval = Row<TKroInputValue>(dialog, "Interval");
     ASSERT_NE(interval, nullptr);
     EXPECT_EQ(interval->WidgetNumber, 5302u);
-    EnterValue(interval, "12");
+    Hands.EnterValue(interval, "12");
     EXPECT_EQ(rinse->IntervalTime, 12);
     auto* unit = Row<TKroComboBox>(dialog, "");
     ASSERT_NE(unit, nullptr);
@@ -212,7 +212,7 @@ TEST_F(ProcessDialogTest, ATimedPhaseOfTimeZeroGreysItsItems)
 {
     auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase);
     ASSERT_NE(dialog, nullptr);
-    TouchTab(dialog, 2);
+    OpenTab(dialog, 2);
     auto* page = dynamic_cast<TKroScrollerSubProcessTime*>(dialog->OpenPage);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->ItemRows().size(), 3u);
@@ -226,16 +226,16 @@ TEST_F(ProcessDialogTest, ATimedPhaseOfTimeZeroGreysItsItems)
     EXPECT_STREQ(unit->Options[1].Text2, "minutes");
 
     TKroSubProcess* step3 = NextPhase(NextPhase(Unit()->GetProduction()->FirstPhase()));
-    EnterValue(time, "0");
+    Hands.EnterValue(time, "0");
     EXPECT_EQ(step3->Time, 0);
     for (TKroView* row : page->ItemRows())
         EXPECT_FALSE(Enabled(row));
-    EnterValue(time, "25");
+    Hands.EnterValue(time, "25");
     EXPECT_EQ(step3->Time, 25);
     for (TKroView* row : page->ItemRows())
         EXPECT_TRUE(Enabled(row));
     // The plain page of the production phase has its item rows only.
-    TouchTab(dialog, 3);
+    OpenTab(dialog, 3);
     auto* production = dynamic_cast<TKroScrollerPhaseItems*>(dialog->OpenPage);
     ASSERT_NE(production, nullptr);
     EXPECT_EQ(dynamic_cast<TKroScrollerSubProcessTime*>(production), nullptr);
@@ -253,9 +253,9 @@ TEST_F(ProcessDialogTest, ClosingTheDialogAppliesEveryPage)
         step5 = NextPhase(step5);
     auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase);
     ASSERT_NE(dialog, nullptr);
-    TouchTab(dialog, 0);
+    OpenTab(dialog, 0);
     TouchCentre(Row<TKroCheckBox>(dialog, "HP pump")->Bounds());
-    TouchTab(dialog, 4);
+    OpenTab(dialog, 4);
     TouchCentre(Row<TKroCheckBox>(dialog, "FV")->Bounds());
     EXPECT_NE(SettingsModified, 0);
     EXPECT_EQ(ItemStates(step1), "100");
@@ -285,15 +285,7 @@ TEST_F(ProcessDialogTest, ThePropertiesEntryOpensTheStartUpMode)
         options += std::to_string(entry->Key) + ' ' + entry->Text + ';';
     EXPECT_EQ(options, "0 Standby;1 Rinse;2 Switched off;");
 
-    TouchCentre(mode->Box());
-    auto* list = dynamic_cast<TKroWindow*>(Desktop->Last);
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->WindowNumber, wnp + 12);
-    int row = 0;
-    for (TKroView* view = list->Client->First; view; view = view->Next)
-        if (row++ == 2)
-            TouchCentre(view->Bounds());
-    TouchKey(CmOk);
+    Hands.Choose(mode, 2);
     EXPECT_EQ(Unit()->StartupMode, StartupSwitchedOff);
     EXPECT_NE(SettingsModified, 0);
     EXPECT_EQ(Desktop->Last, dialog);
@@ -317,9 +309,9 @@ TEST_F(ProcessDialogTest, TheSkippedPhasePicture)
 {
     auto* dialog = OpenFromMenu<TKroDialogProgramProcess>(CmdModuleProgramBase);
     ASSERT_NE(dialog, nullptr);
-    TouchTab(dialog, 2);
+    OpenTab(dialog, 2);
     TouchCentre(Row<TKroCheckBox>(dialog, "HP pump")->Bounds());
-    EnterValue(Row<TKroInputValue>(dialog, "Time"), "0");
+    Hands.EnterValue(Row<TKroInputValue>(dialog, "Time"), "0");
     ExpectGoldenPicture(Golden("phase_skipped.bmp"), 800, 480);
 }
 
