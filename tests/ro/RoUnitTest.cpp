@@ -311,6 +311,37 @@ TEST_F(RoUnitFixture, EvaluatesOnlyOnItsTriggers)
     EXPECT_EQ(Kind(), ProcessKindProduction);
 }
 
+// A manual stop is not kept over a restart: the standby interval rinse it
+// paused is active again, also when the settings were stored during the
+// stop, and comes due after its interval.
+TEST_F(RoUnitFixture, ARestartEndsTheManualStopAndItsPauseOfTheStandbyRinse)
+{
+    Start();
+    Unit->GetStandbyRinse()->SetPropBits(ProcessEnabled);
+    Tank->Low = 1;
+    Pass();
+    Command(RoCmdStopProduction);
+    Passes(120);
+    ASSERT_EQ(Kind(), ProcessKindStandby);
+    const uint32_t storedProp = *Unit->GetStandbyRinse()->GetPropBits();
+    ASSERT_EQ(storedProp & ProcessActive, 0u);
+
+    List.Clear();
+    Store.ClearMap();
+    Unit = nullptr;
+    SetResume(0x55, 0x55);
+    Create();
+    *Unit->GetStandbyRinse()->GetPropBits() = storedProp;
+    Start();
+    ASSERT_EQ(Kind(), ProcessKindStandby);
+    EXPECT_FALSE(Unit->GetUnitFlags() & UnitManualStop);
+    EXPECT_TRUE(Unit->GetStandbyRinse()->Prop & ProcessActive);
+    EXPECT_FALSE(Unit->GetStatusBar()->Contains(Unit->GetManualStopText()));
+    *Unit->GetStandbyRinse()->GetIntervalLimit() = 1;
+    Passes(30, Tick100Ms | TickSecond);
+    EXPECT_EQ(Kind(), ProcessKindRinseStandby);
+}
+
 // Production counts its seconds and the seconds since maintenance into
 // battery-RAM cells and, every 300, into NovRAM; both survive a restart. A
 // new cell is allocated only once, and start maintenance clears the
