@@ -20,6 +20,7 @@
 #include "process/TKroReference.h"
 #include "process/TKroRelatedObject.h"
 #include "process/TKroUnitInfo.h"
+#include "process/TKroUnitInfo.h"
 #include "process/TKroRelatedObjectList.h"
 #include "process/TKroTank.h"
 
@@ -189,9 +190,14 @@ void TKroRO_Unit::LeaveManualStop()
     SetState(VsRedraw);
 }
 
+// The unit runs its current process itself, once per pass, instead of
+// passing the event to every process as the base unit does; the information
+// page still gets the event while the unit is shown.
 void TKroRO_Unit::HandleEvent(TKroEvent& event)
 {
     event.ClearAlarmSignal();
+    if (State & VsExposed)
+        GetInfoPage()->HandleEvent(event);
     StatusBar->HandleEvent(event);
     DemandWord |= DemandPass;
     TakeTankLevel();

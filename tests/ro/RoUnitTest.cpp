@@ -435,6 +435,34 @@ TEST_F(RoUnitFixture, TheInformationPageFollowsTheCurrentProcess)
     EXPECT_EQ(Unit->GetInfoPage()->GetSource(), Unit->GetCurrent());
 }
 
+// While the unit is shown its information page brings the elements' status
+// up to date once a second; a hidden unit leaves it.
+TEST_F(RoUnitFixture, TheInformationPageUpdatesTheElementsOnceASecond)
+{
+    struct StatusCounter : TestElement {
+        StatusCounter()
+            : TestElement(0, "SC")
+        {
+        }
+        int UpdateStatus() override { return ++Updates, 0; }
+        int Updates = 0;
+    };
+    Start();
+    ASSERT_TRUE(Unit->State & VsExposed);
+    TKroElementList shown;
+    auto* counter = new StatusCounter;
+    shown.Insert(counter);
+    Registry.RegElementList = &shown;
+    Passes(9);
+    EXPECT_EQ(counter->Updates, 0);
+    Pass(Tick100Ms | TickSecond);
+    EXPECT_EQ(counter->Updates, 1);
+    Unit->Conceal();
+    Pass(Tick100Ms | TickSecond);
+    EXPECT_EQ(counter->Updates, 1);
+    Registry.RegElementList = nullptr;
+}
+
 // The rules follow the state object: a settings file that gives standby
 // another "id" does not give it another state's rules.
 TEST_F(RoUnitFixture, RulesFollowTheStateNotItsStoredKind)
