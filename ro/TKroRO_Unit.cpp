@@ -20,7 +20,6 @@
 #include "process/TKroReference.h"
 #include "process/TKroRelatedObject.h"
 #include "process/TKroUnitInfo.h"
-#include "process/TKroUnitInfo.h"
 #include "process/TKroRelatedObjectList.h"
 #include "process/TKroTank.h"
 
