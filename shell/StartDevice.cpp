@@ -11,6 +11,7 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
+#include "dialogs/TKroDialogFactory.h"
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
@@ -324,6 +325,7 @@ void StartDevice()
     CreateSerialPorts();
     CreateCellStore();
     ReadFactoryConfiguration();
+    RegisterDialogFactory();
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);

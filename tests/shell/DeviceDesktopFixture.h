@@ -34,6 +34,7 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        FitBoards();
         CreateTargetAndScreen();
         Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
         StartDevice();
@@ -42,6 +43,8 @@ protected:
         Desktop = UseBareDesktop();
         Tick();
     }
+    // The boards present at the start; none unless a test fits them.
+    virtual void FitBoards() {}
     void TearDown() override
     {
         ReleaseDevice();
