@@ -18,7 +18,7 @@ constexpr size_t TitleLine = 0;
 constexpr size_t StartupLine = 1;
 constexpr size_t FirstModeLine = 2;
 constexpr uint32_t ModuleMenuNumber = 5000;
-constexpr int32_t PropertiesOffset = 10;
+constexpr uint32_t PropertiesOffset = 10;
 constexpr uint32_t StartupOffset = 2;
 
 void Open(TKroView* view)
@@ -67,7 +67,7 @@ void TKroMenuProgramRoUnit::HandleEvent(TKroEvent& event)
 
 TKroDialogRoProperties::TKroDialogRoProperties(TKroRO_Unit& unit, TKroRect bounds)
     : TKroRowsDialog(Section, SectionLine(LanguageSection(Section), TitleLine),
-          uint32_t(unit.ProgramDialogBase + PropertiesOffset), bounds)
+          ProgramNumberBase(unit) + PropertiesOffset, bounds)
 {
     for (uint32_t k = 0; k < 3; ++k) {
         const char* text = Rows.Line(FirstModeLine + k);
