@@ -21,9 +21,9 @@ constexpr int32_t ValueTextShift = 11;
 constexpr uint32_t OutputDivisor = 1000;
 constexpr uint32_t InputDivisor = 1935;
 
-// Readings of an input near the top of the range come out of the converter
-// a little high; the two ranges below full scale are pulled back.
-uint32_t CorrectInput(uint32_t v)
+} // namespace
+
+uint32_t TKroInfoCurrentIOItem::CorrectInput(uint32_t v)
 {
     if (v >= 38700)
         return v;
@@ -33,8 +33,6 @@ uint32_t CorrectInput(uint32_t v)
         return v - (v - 28500) * 200 / 6500;
     return v;
 }
-
-} // namespace
 
 TKroInfoCurrentIO::TKroInfoCurrentIO(const char* title, TKroRect bounds, HKroGroup* group, uint8_t channelType)
     : TKroScrollerText(title, bounds, ColGrey)

@@ -28,6 +28,9 @@ public:
     // value x 10, inputs corrected for the converter's bend near the top of
     // the range first.
     static void FormatCurrent(char* buffer, size_t size, uint8_t channelType, uint32_t value);
+    // An input's reading x 10 with the bend near the top of the range pulled
+    // back.
+    static uint32_t CorrectInput(uint32_t v);
 
     uint8_t ChannelType;
     HKroHardware* Channel;

@@ -9,23 +9,52 @@
 #include "logging/TKroHardDisk.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRO_Unit.h"
+#include "simulator/SimulatorHost.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// The repository's installation on model 7800 with a desktop, and helpers
-// that read the counters, the alarm history and what a view draws.
+// The repository's installation on the simulated model 7800 (its boards,
+// serial number and version text preset by the host) with a desktop, and
+// helpers that read the counters, the alarm history and what a view draws.
 class ServiceDeviceTest : public DeviceDesktopTest {
 protected:
     static constexpr const char* HistoryFile = "Simulator/SimDrives/RAMDrive/a_alarm.log";
     static constexpr const char* HistoryImage = "Simulator/SimDrives/FlashKRO/c_alarm.log";
 
+    ScriptClock Clock;
+    SimulatorHost Host { Clock };
+
     void SetUp() override
     {
         PanelTest::SetUp();
         Root.UseDefaultInstallation();
-        StartWith(Root.ReadFile("FlashDrive/c_qtx7x2x.dft"));
+        StartHost();
+    }
+    // Starts the device on the root's default settings file as the host does.
+    void StartHost()
+    {
+        Host.PresetHardware(Model7800);
+        ASSERT_TRUE(Host.StartDevice());
+        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
+        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
+        Registry.RegApplication->Insert(Desktop);
+        Registry.RegDesktop = Desktop;
+        Tick();
+    }
+    // Removes every element group of the given type code from the default
+    // settings file.
+    void DropElements(const std::string& typeCode) const
+    {
+        std::string settings = Root.ReadFile("FlashDrive/c_qtx7x2x.dft");
+        const std::string tag = "<ttl>" + typeCode + "</ttl>";
+        for (size_t at = settings.find(tag); at != std::string::npos; at = settings.find(tag)) {
+            const size_t start = settings.rfind("<element>", at);
+            const size_t end = settings.find("</element>\n", at) + 11;
+            settings.erase(start, end - start);
+        }
+        Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
     }
 
     static TKroRO_Unit* Unit() { return dynamic_cast<TKroRO_Unit*>(Registry.RegRoUnit); }
@@ -64,14 +93,12 @@ protected:
         WriteFileToFlash(AlarmLogImage, history->Path(), NovAlarmLogMarker, FlashNoMarker);
     }
 
-    // The texts the view draws, each as "x,y 'text' colour" with x and y
-    // relative to the given corner.
-    static std::vector<std::string> TextsDrawn(TKroView* view, TKroPoint corner)
+    // The texts the screen recorded, each as "x,y 'text' colour" with x and
+    // y relative to the given corner.
+    static std::vector<std::string> RecordedTexts(const RecordingScreen& screen, TKroPoint corner)
     {
-        ScreenInRegistry recording;
-        view->Draw();
         std::vector<std::string> texts;
-        for (const std::string& call : recording.Screen.Calls) {
+        for (const std::string& call : screen.Calls) {
             int x = 0;
             int y = 0;
             int used = 0;
@@ -81,5 +108,12 @@ protected:
                 + call.substr(size_t(used)));
         }
         return texts;
+    }
+    // The texts the view draws, relative to the corner.
+    static std::vector<std::string> TextsDrawn(TKroView* view, TKroPoint corner)
+    {
+        ScreenInRegistry recording;
+        view->Draw();
+        return RecordedTexts(recording.Screen, corner);
     }
 };
