@@ -242,4 +242,251 @@ TEST_F(InfoDialogTest, TheOpenInputsPageFollowsEveryInputChange)
     EXPECT_NE(drawn[5], before) << "the level switch's state text changed";
 }
 
+TEST_F(InfoDialogTest, CountersInHoursAndMinutes)
+{
+    const struct {
+        uint32_t Seconds;
+        const char* Text;
+    } cases[] = {
+        { 0, "     0:00h" },
+        { 3599, "     0:59h" },
+        { 3600, "     1:00h" },
+        { 360000, "   100:00h" },
+        { 359999999, " 99999:59h" },
+        { 4294967295u, "1193046:28h" },
+    };
+    for (const auto& c : cases) {
+        char text[24];
+        TKroInfoRoCounters::FormatHours(text, sizeof text, c.Seconds);
+        EXPECT_STREQ(text, c.Text) << c.Seconds;
+    }
+
+    TKroInstallation* installation = Registry.RegSystemManager->GetInstallation();
+    installation->MaintenanceOn();
+    *ProductionCounter() = 3599;
+    installation->HoursValue = 360000;
+    EXPECT_EQ(PageTexts(225), (Texts { "5,20 'Service' 9", "131,20 '     0:59h' 9", "5,60 'Maintenance' 9",
+                                  "131,60 '   100:00h' 9" }));
+    installation->MaintenanceOff();
+    EXPECT_EQ(PageTexts(225), (Texts { "5,20 'Service' 9", "131,20 '     0:59h' 9" }))
+        << "no maintenance counter while the monitor is off";
+}
+
+TEST_F(InfoDialogTest, TheCountersAreDrawnAnewEverySecond)
+{
+    TKroScroller* page = Page(Build(), 225);
+    ScreenInRegistry recording;
+    TKroEvent event;
+    event.What = EvTick;
+    event.TickBits = Tick100Ms;
+    page->HandleEvent(event);
+    EXPECT_TRUE(recording.Screen.Calls.empty());
+    *ProductionCounter() = 7260;
+    event.TickBits = Tick100Ms | TickSecond;
+    page->HandleEvent(event);
+    const Texts drawn = RecordedTexts(recording.Screen, page->TopLeft);
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], "131,20 '     2:01h' 9");
+    EXPECT_EQ(recording.Screen.Calls[1], "fill " + std::to_string(page->TopLeft.x + 131) + ","
+            + std::to_string(page->TopLeft.y + 20) + "-" + std::to_string(page->TopLeft.x + 205) + ","
+            + std::to_string(page->TopLeft.y + 35) + " 7")
+        << "the old value is wiped first";
+}
+
+// A history of lines "<n>" from 1 to count, each an alarm that came (odd)
+// or went (even).
+std::vector<std::string> NumberedLines(int count)
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= count; ++n)
+        lines.push_back("05-01-2026,08:" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "  ,"
+            + (n % 2 ? "1,On  ," : "0,Off ,") + "Alarm number " + std::to_string(n) + " of the plant");
+    return lines;
+}
+
+TEST_F(InfoDialogTest, TheAlarmHistoryNewestFirst)
+{
+    HardDisk()->GetHistory()->Truncate();
+    EXPECT_EQ(PageTexts(230), Texts {}) << "an empty history shows an empty page";
+
+    AddHistoryLines(NumberedLines(3));
+    Info.reset();
+    EXPECT_EQ(PageTexts(230),
+        (Texts { "6,5 '1  Alarm number 3 of ' 4", "31,21 'On  ' 4", "31,37 '05-01-2026 08:03  ' 4",
+            "6,65 '2  Alarm number 2 of ' 8", "31,81 'Off ' 8", "31,97 '05-01-2026 08:02  ' 8",
+            "6,125 '3  Alarm number 1 of ' 4", "31,141 'On  ' 4", "31,157 '05-01-2026 08:01  ' 4" }));
+
+    AddHistoryLines(NumberedLines(20));
+    Info.reset();
+    Build();
+    TKroScroller* page = Page(Info.get(), 230);
+    int items = 0;
+    for (TKroView* item = page->First; item; item = item->Next)
+        ++items;
+    EXPECT_EQ(items, 20);
+    EXPECT_STREQ(static_cast<TKroInfoAlarmHistoryItem*>(page->First)->FirstLine, "1  Alarm number 20 of")
+        << "the last line is number 1 at the top";
+    EXPECT_STREQ(static_cast<TKroInfoAlarmHistoryItem*>(page->Last)->FirstLine, "20 Alarm number 1 of ");
+
+    AddHistoryLines({ "later" });
+    EXPECT_STREQ(static_cast<TKroInfoAlarmHistoryItem*>(page->First)->FirstLine, "1  Alarm number 20 of")
+        << "the lines of the moment the page was built";
+}
+
+// Short lines leave the fields they do not reach empty; nothing is read
+// past a line's end.
+TEST_F(InfoDialogTest, HistoryLinesOfAnyLength)
+{
+    const struct {
+        std::string Line;
+        const char* First;
+        const char* DateTime;
+        const char* Word;
+        char Flag;
+    } cases[] = {
+        { "", "7  ", " ", "", '\0' },
+        { "05-01", "7  ", "05-01 ", "", '\0' },
+        { "05-01-2026,08", "7  ", "05-01-2026 08", "", '\0' },
+        { "05-01-2026,08:00  ,0", "7  ", "05-01-2026 08:00  ", "", '0' },
+        { "05-01-2026,08:00  ,1,On", "7  ", "05-01-2026 08:00  ", "On", '1' },
+        { "05-01-2026,08:00  ,1,On  ,", "7  ", "05-01-2026 08:00  ", "On  ", '1' },
+        { "05-01-2026,08:00  ,0,Off ,X", "7  X", "05-01-2026 08:00  ", "Off ", '0' },
+        { "05-01-2026,08:00  ,0,Off ,A source text longer than shown", "7  A source text long",
+            "05-01-2026 08:00  ", "Off ", '0' },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const auto line = std::make_unique<char[]>(c.Line.size() + 1);
+        std::memcpy(line.get(), c.Line.c_str(), c.Line.size() + 1);
+        TKroInfoAlarmHistoryItem item(TKroRect { 5, 0, 174, 60 }, 7, line.get());
+        EXPECT_STREQ(item.FirstLine, c.First);
+        EXPECT_STREQ(item.DateTime, c.DateTime);
+        EXPECT_STREQ(item.StateWord, c.Word);
+        EXPECT_EQ(item.StateFlag, c.Flag);
+    }
+}
+
+TEST_F(InfoDialogTest, EthernetShowsWhatTheNetworkLayerHas)
+{
+    NetworkLayerRecord* record = GetNetworkRecord();
+    const uint8_t address[4] = { 192, 168, 10, 7 };
+    std::memcpy(record->Address, address, 4);
+    const uint8_t mac[6] = { 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E };
+    std::memcpy(record->Mac, mac, 6);
+    EXPECT_EQ(PageTexts(235),
+        (Texts { "6,20 'IP:' 9", "35,20 '192.168.10.7' 9", "6,60 'NM:' 9", "35,60 '0.0.0.0' 9", "6,100 'GW:' 9",
+            "35,100 '0.0.0.0' 9", "6,140 'HN:' 9", "35,140 'QTX7800' 9", "6,180 'PO:' 9", "35,180 '80' 9",
+            "6,220 'MAC:' 9", "43,220 '00.1A.2B.3C.4D.5E' 9" }));
+}
+
+TEST_F(InfoDialogTest, EmailShowsItsAddressOnlyWhileActivated)
+{
+    auto* email = dynamic_cast<TKroEmail*>(Registry.RegEmail);
+    ASSERT_NE(email, nullptr);
+    std::strcpy(email->Address, "service@aqua.example");
+    const int32_t server[4] = { 10, 0, 0, 25 };
+    std::memcpy(email->Server, server, sizeof server);
+    EXPECT_EQ(PageTexts(240),
+        (Texts { "5,20 'This option is not' 1", "5,50 'activated or not' 1", "5,80 'present' 1" }));
+    EXPECT_STREQ(Page(Info.get(), 240)->Title, email->GetText());
+
+    email->Prop |= MediaActivated;
+    Info.reset();
+    EXPECT_EQ(PageTexts(240),
+        (Texts { "5,15 'Email :' 9", "5,30 'service@aqua.example' 9", "5,70 'SMTP : ' 9", "40,70 '10.0.0.25' 9" }));
+}
+
+TEST_F(InfoDialogTest, SerialPagesAreWrittenWhenBuilt)
+{
+    auto* rs232 = dynamic_cast<TKroSerialPort*>(Registry.RegSerialPortRs232);
+    ASSERT_NE(rs232, nullptr);
+    rs232->Baud = 19200;
+    const Texts rs232Texts { "5,20 'Ser.nr.   : 750342' 9", "5,60 'Baudrate  : 19200' 9", "5,100 'Data bits : 8' 9",
+        "5,140 'Stop bits : 1' 9", "5,180 'Parity    : No' 9" };
+    EXPECT_EQ(PageTexts(250), rs232Texts);
+    EXPECT_EQ(PageTexts(245)[1], "5,60 'Baudrate  : 9600' 9");
+    EXPECT_STREQ(Page(Info.get(), 245)->Title, dynamic_cast<TKroSerialPort*>(Registry.RegSerialPortRs485)->GetText());
+    rs232->Baud = 38400;
+    EXPECT_EQ(PageTexts(250), rs232Texts) << "built once";
+}
+
+TEST_F(InfoDialogTest, CurrentsInMilliamperes)
+{
+    const struct {
+        uint32_t V;
+        uint32_t Corrected;
+    } corrections[] = {
+        { 0, 0 },
+        { 28500, 28500 },
+        { 30000, 29954 },
+        { 35000, 34800 },
+        { 35001, 34822 },
+        { 38690, 38690 },
+        { 38700, 38700 },
+        { 40000, 40000 },
+    };
+    for (const auto& c : corrections)
+        EXPECT_EQ(TKroInfoCurrentIOItem::CorrectInput(c.V), c.Corrected) << c.V;
+
+    const struct {
+        uint8_t Type;
+        uint32_t Value;
+        const char* Text;
+    } texts[] = {
+        { HwTypeCurrentOut, 0, " 0,0" },
+        { HwTypeCurrentOut, 1234, "12,3" },
+        { HwTypeCurrentOut, 2000, "20,0" },
+        { HwTypeCurrentIn, 0, " 0,0" },
+        { HwTypeCurrentIn, 1935, "10,0" },
+        { HwTypeCurrentIn, 3500, "17,9" },
+        { HwTypeCurrentIn, 3870, "20,0" },
+    };
+    for (const auto& c : texts) {
+        char text[16];
+        TKroInfoCurrentIOItem::FormatCurrent(text, sizeof text, c.Type, c.Value);
+        EXPECT_STREQ(text, c.Text) << int(c.Type) << " " << c.Value;
+    }
+}
+
+TEST_F(InfoDialogTest, CurrentPagesShowEveryChannelAndRedrawEverySecond)
+{
+    HKroHardware* output = Registry.RegHwGroup8->FirstChannel();
+    output->SetValue(1234);
+    TKroScroller* outputs = Page(Build(), 255);
+    const Texts drawn = TextsDrawn(outputs, outputs->TopLeft);
+    ASSERT_EQ(drawn.size(), 2u * size_t(Registry.RegHwGroup8->ChannelCount()));
+    EXPECT_EQ(drawn[0], "6,16 '1 -               ' 9");
+    EXPECT_EQ(drawn[1], "172,16 '12,3' 9") << "no scroll bar: the value 16 pixels further right";
+
+    const Texts inputs = PageTexts(257);
+    ASSERT_GE(inputs.size(), 4u);
+    EXPECT_EQ(inputs[0], "6,16 '1 PR              ' 9");
+    EXPECT_EQ(inputs[1], "156,16 ' 0,0' 9") << "beside the scroll bar";
+    EXPECT_NE(Page(Info.get(), 257)->ScrollBar, nullptr);
+
+    ScreenInRegistry recording;
+    TKroEvent event;
+    event.What = EvTick;
+    event.TickBits = Tick100Ms;
+    outputs->HandleEvent(event);
+    EXPECT_TRUE(recording.Screen.Calls.empty());
+    output->SetValue(2000);
+    event.TickBits = TickSecond;
+    outputs->HandleEvent(event);
+    const Texts again = RecordedTexts(recording.Screen, outputs->TopLeft);
+    ASSERT_GE(again.size(), 2u);
+    EXPECT_EQ(again[1], "172,16 '20,0' 9");
+}
+
+TEST_F(InfoDialogTest, CircuitBoardsInTheirOrder)
+{
+    Texts expected;
+    int32_t y = 16;
+    for (TKroObject* board = Registry.RegBoardList->First; board; board = board->Link, y += 40)
+        expected.push_back("5," + std::to_string(y) + " " + Quoted(static_cast<HKroCircuitBoard*>(board)->GetName(), 9));
+    EXPECT_EQ(PageTexts(265), Texts(expected.begin(), expected.begin() + std::min<size_t>(expected.size(), 9)));
+    ASSERT_GE(expected.size(), 3u);
+    EXPECT_EQ(expected[0], "5,16 'cb-tft-7' 9");
+}
+
 } // namespace
