@@ -489,4 +489,27 @@ TEST_F(InfoDialogTest, CircuitBoardsInTheirOrder)
     EXPECT_EQ(expected[0], "5,16 'cb-tft-7' 9");
 }
 
+// The dialog at the panel's top-left corner with the page of the tab open,
+// compared with its committed picture. RO_UPDATE_GOLDEN=1 writes the
+// pictures anew (look at them before committing them).
+TEST_F(InfoDialogTest, PictureOfTheInputsPage)
+{
+    Host.SetDigitalInput(2, true);
+    AppDialogInfo* info = Open(TKroRect { 0, 0, 392, 422 });
+    TouchCentre(Tab(info, 215)->Bounds());
+    ASSERT_EQ(info->OpenPage, Tab(info, 215)->GetPage());
+    ExpectGoldenPicture(PicturePath("info_inputs.bmp"), 393, 423);
+}
+
+TEST_F(InfoDialogTest, PictureOfTheAlarmHistoryPage)
+{
+    HardDisk()->GetHistory()->Truncate();
+    AddHistoryLines(NumberedLines(4));
+    AddHistoryLines({ "05-01-2026,09:15  ,1,On  ,Low pressure" });
+    AppDialogInfo* info = Open(TKroRect { 0, 0, 392, 422 });
+    TouchCentre(Tab(info, 230)->Bounds());
+    ASSERT_EQ(info->OpenPage, Tab(info, 230)->GetPage());
+    ExpectGoldenPicture(PicturePath("info_alarm_history.bmp"), 393, 423);
+}
+
 } // namespace
