@@ -8,7 +8,7 @@ class TKroBattery;
 // limit of its minimum-voltage monitor, read when the page draws.
 class TKroInfoBattery : public TKroScrollerText {
 public:
-    explicit TKroInfoBattery(TKroBattery* battery, TKroRect bounds);
+    TKroInfoBattery(TKroBattery* battery, TKroRect bounds);
 
     void Draw() override;
 

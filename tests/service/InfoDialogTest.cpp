@@ -223,6 +223,36 @@ TEST_F(InfoDialogTest, InputsAndOutputsShowTheChannelsAndTheirUsers)
     EXPECT_NE(Page(Info.get(), 220)->ScrollBar, nullptr);
 }
 
+// The open page of relays is redrawn in the pass after the one that
+// switched a relay (the relays are written at the end of a pass), not for a
+// changed input.
+TEST_F(InfoDialogTest, TheOpenOutputsPageFollowsTheRelays)
+{
+    AppDialogInfo* info = Open();
+    TKroTabItem* outputs = Tab(info, 220);
+    TouchCentre(outputs->Bounds());
+    ASSERT_EQ(info->OpenPage, outputs->GetPage());
+
+    ScreenInRegistry recording;
+    Host.SetDigitalInput(5, true);
+    EXPECT_EQ(RecordedTexts(recording.Screen, outputs->GetPage()->TopLeft), Texts {});
+    HKroHardware* relay = Registry.RegHwGroup2->FirstChannel();
+    while (*relay->GetUserShortText())
+        relay = HKroGroup::Next(relay);
+    relay->On();
+    Tick();
+    EXPECT_EQ(RecordedTexts(recording.Screen, outputs->GetPage()->TopLeft), Texts {});
+    Tick();
+    // The whole page; the state texts are those of the moment it drew.
+    const Texts drawn = RecordedTexts(recording.Screen, outputs->GetPage()->TopLeft);
+    const Texts rows = ChannelRows(Registry.RegHwGroup2, HwTypeRelay, 9);
+    ASSERT_EQ(drawn.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); i += 3) {
+        EXPECT_EQ(drawn[i], rows[i]);
+        EXPECT_EQ(drawn[i + 1], rows[i + 1]);
+    }
+}
+
 TEST_F(InfoDialogTest, TheOpenInputsPageFollowsEveryInputChange)
 {
     AppDialogInfo* info = Open();
