@@ -38,9 +38,7 @@ protected:
         Host.PresetHardware(Model7800);
         ASSERT_TRUE(Host.StartDevice());
         std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegApplication->Insert(Desktop);
-        Registry.RegDesktop = Desktop;
+        Desktop = UseBareDesktop();
         Tick();
     }
     // Removes every element group of the given type code from the default
