@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/RecordingScreen.h"
+#include "gui/RegisteredDeskTop.h"
 #include "shell/DeviceDesktopFixture.h"
 
 #include "hardware/HardwareAccess.h"
@@ -32,13 +33,14 @@ protected:
         Root.UseDefaultInstallation();
         StartHost();
     }
-    // Starts the device on the root's default settings file as the host does.
-    void StartHost()
+    // Starts the device on the root's default settings file as the host
+    // does, on a bare desktop or on the device's own.
+    void StartHost(bool bare = true)
     {
         Host.PresetHardware(Model7800);
         ASSERT_TRUE(Host.StartDevice());
         std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        Desktop = UseBareDesktop();
+        Desktop = bare ? UseBareDesktop() : RegisteredDeskTop();
         Tick();
     }
     // Removes every element group of the given type code from the default
