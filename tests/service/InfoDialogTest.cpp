@@ -163,7 +163,11 @@ TEST_F(InfoDialogTest, TheBatteryTabNeedsTheElementAndTheFeature)
     battery.LoadTexts();
     battery.Voltage = 245;
     static_cast<TKroMonitorValue*>(battery.GetMonitor())->Limit = 210;
-    Registry.RegBattery = static_cast<TKroGroup*>(&battery);
+    // A battery of the test's own, dropped from the registry before it goes.
+    struct Registered {
+        explicit Registered(TKroBattery& battery) { Registry.RegBattery = static_cast<TKroGroup*>(&battery); }
+        ~Registered() { Registry.RegBattery = nullptr; }
+    } registered(battery);
     EXPECT_EQ(Tab(Build(), 260), nullptr) << "model 7800 does not measure its battery";
 
     SetModelCode(Model7201);
@@ -179,7 +183,6 @@ TEST_F(InfoDialogTest, TheBatteryTabNeedsTheElementAndTheFeature)
     EXPECT_EQ(PageTexts(260).back(), std::to_string(valueX) + ",1 " + Quoted("12,03V (2,10)", ColDarkBlue))
         << "read when the page draws";
     Info.reset();
-    Registry.RegBattery = nullptr;
 }
 
 TEST_F(InfoDialogTest, GeneralAndServiceNumber)
