@@ -9,10 +9,14 @@ namespace {
 // One line per dialog family.
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
+    MakeMeasurementDialog,
+    // Last: a kind of module with a program dialog of its own comes first.
     MakeModuleMenu,
 };
 
-const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {};
+const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
+    MakeMeasurementPropertiesPage,
+};
 
 const std::initializer_list<EditorPageMaker> EditorPageMakers = {
     MakeComponentEditorPage,
