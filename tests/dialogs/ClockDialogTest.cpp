@@ -170,4 +170,13 @@ TEST_F(ClockDialogTest, TheDateFormatIsWrittenAtOnce)
     EXPECT_FALSE(Dialog->IsEdited());
 }
 
+TEST_F(ClockDialogTest, TheTimeAndDatePictures)
+{
+    SetClock(2024, 2, 29, 14, 5);
+    OpenDialog();
+    ExpectGoldenPicture(std::string(RO_TEST_DATA) + "/dialogs/clock_time.bmp", 800, 480);
+    OpenTab(Dialog, 1);
+    ExpectGoldenPicture(std::string(RO_TEST_DATA) + "/dialogs/clock_date.bmp", 800, 480);
+}
+
 } // namespace

@@ -193,6 +193,23 @@ TEST_F(EditorPagesTest, ASoftStarterCarriesItsSpeedOutput)
     EXPECT_FALSE(panel->ChannelRow->Next->State & VsEnabled);
 }
 
+// The relay with its status switch, the product tank's level switches and
+// the soft starter with its speed output, with the list's tab column.
+TEST_F(EditorPagesTest, ThePagePictures)
+{
+    OpenList();
+    struct Picture {
+        int Element;
+        const char* Name;
+    } pictures[] = { { 1, "inventory_relay_monitor.bmp" }, { 4, "inventory_tank.bmp" },
+        { 6, "inventory_soft_starter.bmp" } };
+    for (const Picture& picture : pictures) {
+        ASSERT_NE(OpenPageOf(picture.Element), nullptr);
+        SCOPED_TRACE(picture.Name);
+        ExpectGoldenPicture(std::string(RO_TEST_DATA) + "/dialogs/" + picture.Name, 800, 480);
+    }
+}
+
 // A list that counts how often it applies its elements' settings.
 class CountingList : public TKroElementList {
 public:
