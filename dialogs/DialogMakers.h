@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+class TKroComponent;
 class TKroElement;
+class TKroGroup;
 class TKroHwInterfaceItem;
 class TKroView;
 
@@ -14,6 +16,7 @@ using ProgramDialogMaker = TKroView* (*)(TKroElement* element);
 using EditorPageMaker = TKroView* (*)(TKroElement* element, TKroRect rect);
 using PropertiesPageMaker = TKroView* (*)(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
     TKroRect rect, uint8_t colour);
+using PanelMaker = TKroView* (*)(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
 
 // Switches (type 1, type 2, retry switches).
 TKroView* MakeSwitchDialog(TKroElement* element);
@@ -25,3 +28,10 @@ TKroView* MakeMeasurementPropertiesPage(TKroHwInterfaceItem* item, TKroElement* 
     TKroRect rect, uint8_t colour);
 // The RO unit's program menu.
 TKroView* MakeRoUnitMenu(TKroElement* element);
+// Modules: the menu of their sub-elements' program dialogs.
+TKroView* MakeModuleMenu(TKroElement* element);
+// Components: the editor page (monitored relays and soft starters with
+// their status switch and current output).
+TKroView* MakeComponentEditorPage(TKroElement* element, TKroRect rect);
+// The channel-choice panel of each kind of hardware item.
+TKroView* MakeHardwarePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);

@@ -13,13 +13,21 @@ const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeMeasurementDialog,
     // Ahead of any maker that answers for modules in general.
     MakeRoUnitMenu,
+    // Last: a kind of module with a program dialog of its own comes first.
+    MakeModuleMenu,
 };
 
 const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
     MakeMeasurementPropertiesPage,
 };
 
-const std::initializer_list<EditorPageMaker> EditorPageMakers = {};
+const std::initializer_list<EditorPageMaker> EditorPageMakers = {
+    MakeComponentEditorPage,
+};
+
+const std::initializer_list<PanelMaker> PanelMakers = {
+    MakeHardwarePanel,
+};
 
 template <class Maker, class... Args>
 TKroView* FirstMade(std::initializer_list<Maker> makers, Args... args)
@@ -53,6 +61,11 @@ TKroView* TKroDialogFactory::CreatePropertiesPage(TKroHwInterfaceItem* item, TKr
     TKroRect rect, uint8_t colour)
 {
     return item && element ? FirstMade(PropertiesPageMakers, item, element, title, rect, colour) : nullptr;
+}
+
+TKroView* TKroDialogFactory::CreatePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component)
+{
+    return item && component ? FirstMade(PanelMakers, item, page, component) : nullptr;
 }
 
 void RegisterDialogFactory() { RegisterViewFactory(&Instance()); }

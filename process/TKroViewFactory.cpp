@@ -31,7 +31,7 @@ TKroView* TKroViewFactory::CreateRelationDialog(TKroRelatedObjectList*, const ch
 }
 TKroView* TKroViewFactory::CreateEditorPage(TKroElement*, TKroRect) { return nullptr; }
 TKroView* TKroViewFactory::CreateProgramDialog(TKroElement*) { return nullptr; }
-TKroView* TKroViewFactory::CreatePanel(TKroHwInterfaceItem*, TKroGroup*, uint32_t) { return nullptr; }
+TKroView* TKroViewFactory::CreatePanel(TKroHwInterfaceItem*, TKroGroup*, TKroComponent*) { return nullptr; }
 TKroView* TKroViewFactory::CreatePropertiesPage(TKroHwInterfaceItem*, TKroElement*, const char*, TKroRect, uint8_t)
 {
     return nullptr;
@@ -77,9 +77,9 @@ TKroView* MakeProgramDialog(TKroElement* element)
     return FirstAnswer([&](TKroViewFactory& f) { return f.CreateProgramDialog(element); });
 }
 
-TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument)
+TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component)
 {
-    return FirstAnswer([&](TKroViewFactory& f) { return f.CreatePanel(item, group, argument); });
+    return FirstAnswer([&](TKroViewFactory& f) { return f.CreatePanel(item, page, component); });
 }
 
 TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,

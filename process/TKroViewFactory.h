@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class TKroComponent;
 class TKroElement;
 class TKroGroup;
 class TKroHwInterfaceItem;
@@ -45,8 +46,9 @@ public:
         uint32_t mask, TKroRect rect);
     virtual TKroView* CreateEditorPage(TKroElement* element, TKroRect rect);
     virtual TKroView* CreateProgramDialog(TKroElement* element);
-    // The selection panel of a hardware binding item.
-    virtual TKroView* CreatePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument);
+    // The channel-choice panel of a hardware binding item on the component's
+    // editor page.
+    virtual TKroView* CreatePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
     // The properties page of a hardware binding item in the program dialog
     // of the element: title, rectangle, background colour.
     virtual TKroView* CreatePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
@@ -68,7 +70,7 @@ TKroView* MakeRelationDialog(TKroRelatedObjectList* list, const char* title, uin
     TKroRect rect);
 TKroView* MakeEditorPage(TKroElement* element, TKroRect rect);
 TKroView* MakeProgramDialog(TKroElement* element);
-TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument);
+TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
 TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,
     uint8_t colour);
 // Every registered factory is told.
