@@ -17,9 +17,9 @@ constexpr const char* Section = "[DialogRoProp]";
 constexpr size_t TitleLine = 0;
 constexpr size_t StartupLine = 1;
 constexpr size_t FirstModeLine = 2;
-constexpr uint32_t ModuleMenuNumber = 5000;
 constexpr uint32_t PropertiesOffset = 10;
 constexpr uint32_t StartupOffset = 2;
+constexpr int32_t ModuleMenuX = 205;
 
 void Open(TKroView* view)
 {
@@ -31,37 +31,34 @@ void Open(TKroView* view)
         delete view;
 }
 
-TKroRect MenuRectangle()
-{
-    return Registry.RegScreen ? Registry.RegScreen->MenuRect() : TKroRect { 205, 30, 397, 452 };
-}
-
 } // namespace
 
 TKroMenuProgramRoUnit::TKroMenuProgramRoUnit(TKroRO_Unit& unit, const char* title, TKroRect bounds)
-    : TKroMenu(title, ModuleMenuNumber, bounds)
+    : TKroMenuProgramModule(unit, title, bounds, 1)
     , Unit(unit)
+    , FirstStateCommand(CommandEnd)
 {
     Insert(new TKroMenuItem(SectionLine(LanguageSection(Section), TitleLine), 0, CmdRoUnitProperties));
+    const auto firstRow = int32_t(RowElements.size()) + 1;
     for (TKroView* process = unit.First; process; process = process->Next) {
-        if (!process->IsEnabled())
+        if (!process->IsEnabled() || dynamic_cast<TKroElement*>(process))
             continue;
-        const auto row = int32_t(Processes.size()) + 1;
-        Insert(new TKroMenuItem(process->GetStatusText(), row, CmdModuleProgramBase + uint32_t(Processes.size())));
+        const auto k = uint32_t(Processes.size());
+        Insert(new TKroMenuItem(process->GetStatusText(), firstRow + int32_t(k), FirstStateCommand + k));
         Processes.push_back(process);
     }
 }
 
 void TKroMenuProgramRoUnit::HandleEvent(TKroEvent& event)
 {
-    TKroMenu::HandleEvent(event);
+    TKroMenuProgramModule::HandleEvent(event);
     const uint32_t command = event.Command;
     if (command == CmdRoUnitProperties) {
         event.Command = 0;
         Open(new TKroDialogRoProperties(Unit, ProgramDialogRect()));
-    } else if (command >= CmdModuleProgramBase && command < CmdModuleProgramBase + Processes.size()) {
+    } else if (command >= FirstStateCommand && command < FirstStateCommand + Processes.size()) {
         event.Command = 0;
-        Open(MakeProcessDialog(Processes[command - CmdModuleProgramBase]));
+        Open(MakeProcessDialog(Processes[command - FirstStateCommand]));
     }
 }
 
@@ -84,5 +81,7 @@ TKroView* MakeRoUnitMenu(TKroElement* element)
     auto* unit = dynamic_cast<TKroRO_Unit*>(element);
     if (!unit)
         return nullptr;
-    return new TKroMenuProgramRoUnit(*unit, unit->GetText(), MenuRectangle());
+    const TKroRect bounds = Registry.RegScreen ? Registry.RegScreen->MenuRectAt(ModuleMenuX)
+                                               : TKroRect { ModuleMenuX, 30, ModuleMenuX + 192, 452 };
+    return new TKroMenuProgramRoUnit(*unit, unit->GetText(), bounds);
 }

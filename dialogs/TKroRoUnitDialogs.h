@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TKroMenuProgramModule.h"
 #include "TKroRowsViews.h"
 #include "core/TKroOptionEntry.h"
-#include "gui/TKroMenu.h"
 
 #include <array>
 #include <cstdint>
@@ -10,22 +10,22 @@
 
 class TKroRO_Unit;
 
-// The RO unit's program menu (window 5000, titled with the unit's display
-// name): first the unit's properties entry (command 61400), then one entry
-// per state that can be programmed, in the unit's order, each opening that
-// state's program dialog (commands 61401 + k). Which state an entry opens is
-// fixed when the menu is built.
-class TKroMenuProgramRoUnit : public TKroMenu {
+// The RO unit's program menu: the module menu of the unit with the unit's
+// properties entry (command 61400) above its rows. The unit's sub-elements
+// are its states, which are not elements: one entry per state that can be
+// programmed follows, in the unit's order, each opening that state's
+// program dialog (the commands after the module menu's own). Which state an
+// entry opens is fixed when the menu is built.
+class TKroMenuProgramRoUnit : public TKroMenuProgramModule {
 public:
     TKroMenuProgramRoUnit(TKroRO_Unit& unit, const char* title, TKroRect bounds);
 
-    // The menu's handling, then the entries' commands.
+    // The module menu's handling, then the properties and the states.
     void HandleEvent(TKroEvent& event) override;
-
-    size_t EntryCount() const { return Processes.size(); }
 
 private:
     TKroRO_Unit& Unit;
+    uint32_t FirstStateCommand;
     std::vector<TKroView*> Processes;
 };
 
