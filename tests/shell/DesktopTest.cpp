@@ -16,6 +16,7 @@
 #include "service/TKroDialogInputCode.h"
 #include "shell/AppDeskTop.h"
 #include "shell/AppMainMenu.h"
+#include "shell/AppMenus.h"
 #include "shell/DLanguage.h"
 #include "shell/MenuCommands.h"
 #include "shell/TKroDialogLanguage.h"
@@ -367,6 +368,36 @@ TEST_F(DesktopTest, TheHardwareChangedBoxClosesWithItsButton)
     TouchTopClose();
     EXPECT_TRUE(Windows().empty());
     EXPECT_FALSE(Desk()->IsConcealed());
+}
+
+// "User settings" comes with either of its features and stands before
+// "Installation"; "Internet" only with the network.
+TEST_F(DesktopTest, TheMenusFollowTheModelsFeatures)
+{
+    struct Case {
+        int32_t Model;
+        size_t MainEntries;
+        size_t InstallationRow;
+        size_t SecurityEntries;
+    };
+    const Case cases[] = {
+        { Model7200, 8, 2, 2 },
+        { 7230, 8, 2, 1 },
+        { 7250, 9, 3, 1 },
+        { Model7800, 9, 3, 2 },
+        { Model7850, 9, 3, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Model);
+        SetModelCode(c.Model);
+        AppMainMenu main(Registry.RegScreen->MenuRectAt(5));
+        const std::vector<std::string> entries = Entries(&main);
+        ASSERT_EQ(entries.size(), c.MainEntries);
+        EXPECT_EQ(entries[c.InstallationRow], "Installation");
+        AppMenuSecurity security(Registry.RegScreen->MenuRect());
+        EXPECT_EQ(Entries(&security).size(), c.SecurityEntries);
+    }
+    SetModelCode(Model7800);
 }
 
 } // namespace
