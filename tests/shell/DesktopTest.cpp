@@ -14,12 +14,16 @@
 #include "service/AppDialogSecurityController.h"
 #include "service/DSecurityCodes.h"
 #include "service/TKroDialogInputCode.h"
+#include "service/TKroDialogSecurityInternet.h"
 #include "shell/AppDeskTop.h"
 #include "shell/AppMainMenu.h"
 #include "shell/AppMenus.h"
 #include "shell/DLanguage.h"
 #include "shell/MenuCommands.h"
 #include "shell/TKroDialogLanguage.h"
+#include "support/SecretScan.h"
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -30,21 +34,22 @@ const std::string FactoryPath = "Simulator/SimDrives/FlashKRO/c_factory.cfg";
 const std::string WorkingCopyPath = "Simulator/SimDrives/RAMDrive/a_program.xml";
 const std::string ReportPath = "Simulator/SimDrives/RAMDrive/a_program.txt";
 const std::string FlashBankPath = "Simulator/SimDrives/FlashKRO/c_program.xml";
+const char* const KeyHex = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+const char* const MasterCode = "7319264";
 const char* const DefaultCode = "5821";
 
 std::string Golden(const char* name) { return std::string(RO_TEST_DATA) + "/shell/" + name; }
 
 // The repository's default installation on the device's own desktop, with
 // the alarm messages of the start (settings from the default file) closed.
-// The factory configuration is known: its default access code is 5821.
+// The factory configuration is known.
 class DesktopTest : public DeviceDesktopTest {
 protected:
     void SetUp() override
     {
         PanelTest::SetUp();
         Root.WriteFile(FactoryPath,
-            "key=00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\nmaster=0\ncode="
-                + std::string(DefaultCode) + "\n");
+            "key=" + std::string(KeyHex) + "\nmaster=" + MasterCode + "\ncode=" + DefaultCode + "\n");
         Start();
     }
     void Start()
@@ -355,6 +360,46 @@ TEST_F(DesktopTest, ALanguageFileOutsideTheFlashDriveIsRefused)
     EXPECT_STREQ(Registry.RegLanguage->File, "..\\Simulator\\x.lan");
     EXPECT_STREQ(Desk()->GetMenuButton()->Text(), "Menu");
     EXPECT_EQ(Entries(Desk()->GetMainMenu())[0], "Manual control");
+}
+
+// With the security on, a code and a password set through the menus reach
+// the settings file, its flash bank and its report only sealed, when the
+// main menu is left.
+TEST_F(DesktopTest, SecretsSetThroughTheMenusAreWrittenOnlySealed)
+{
+    const std::string newCode = "4093";
+    const std::string newPassword = "fbdec";
+    Registry.RegSecurityCodes->Flags |= CodxActive;
+    OpenMainMenu();
+    TouchEntry("Security");
+    TouchEntry("Controller");
+    TouchKeys(MasterCode);
+    TouchKey(CmOk);
+    auto* controller = dynamic_cast<AppDialogSecurityController*>(Desktop->Last);
+    ASSERT_NE(controller, nullptr);
+    TouchBox(static_cast<TKroDialogSecurityCodes*>(controller->OpenPage)->CodeField);
+    Enter(newCode);
+    TouchClose(controller);
+    TouchEntry("Internet");
+    TouchKeys(newCode);
+    TouchKey(CmOk);
+    auto* internet = dynamic_cast<TKroDialogSecurityInternet*>(Desktop->Last);
+    ASSERT_NE(internet, nullptr);
+    TouchBox(static_cast<TKroEditBox*>(internet->Client->First));
+    Enter(newPassword);
+    TouchClose(internet);
+    TouchTopClose();
+    ASSERT_EQ(Windows(), std::vector<uint32_t> { 1 });
+    std::remove(Root.HostPath(ReportPath).c_str());
+    TouchTopClose();
+    EXPECT_EQ(Registry.RegSecurityCodes->AccessCode, std::stoi(newCode));
+    EXPECT_TRUE(Root.Exists(ReportPath)) << "saved on leaving the main menu";
+
+    int scanned = 0;
+    EXPECT_EQ(FilesHoldingSecrets(Root.Path(), Root.HostPath(FactoryPath),
+                  { MasterCode, DefaultCode, newCode, newPassword, KeyHex }, scanned),
+        std::vector<std::string> {});
+    EXPECT_GT(scanned, 3);
 }
 
 // The box that says the circuit boards changed hides the content until its

@@ -5,6 +5,9 @@
 #include "core/CommandCodes.h"
 #include "core/ObjectRegistry.h"
 #include "gui/TKroButton.h"
+#include "gui/TKroConfirmBox.h"
+#include "gui/TKroEditBox.h"
+#include "gui/TKroInputValue.h"
 #include "gui/RegisteredDeskTop.h"
 #include "gui/TKroDeskTop.h"
 #include "gui/TKroScreen.h"
@@ -107,5 +110,19 @@ protected:
     {
         for (char key : keys)
             TouchKey(CmKeyBase + uint8_t(key));
+    }
+    void TouchBox(const TKroEditBox* field)
+    {
+        const TKroRect box = field->Box();
+        Touch((box.a.x + box.b.x) / 2, (box.a.y + box.b.y) / 2);
+    }
+    // Types into the keypad or keyboard on top, confirms and answers the
+    // question.
+    void Enter(const std::string& keys)
+    {
+        TouchKeys(keys);
+        TouchKey(CmOk);
+        ASSERT_NE(dynamic_cast<TKroAreYouSureBox*>(Desktop->Last), nullptr);
+        TouchKey(CmOk);
     }
 };
