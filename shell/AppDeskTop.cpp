@@ -296,6 +296,8 @@ void AppDeskTop::AskForInstallation()
 // menu releases them when it closes.
 void AppDeskTop::OpenInstallation(TKroEvent& event)
 {
+    if (!PendingInstallation)
+        return;
     CloseTopWindow();
     OpenWindow(PendingInstallation);
     PendingInstallation = nullptr;
