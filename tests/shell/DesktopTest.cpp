@@ -24,6 +24,7 @@
 #include "support/SecretScan.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -362,9 +363,9 @@ TEST_F(DesktopTest, ALanguageFileOutsideTheFlashDriveIsRefused)
     EXPECT_EQ(Entries(Desk()->GetMainMenu())[0], "Manual control");
 }
 
-// With the security on, a code and a password set through the menus reach
-// the settings file, its flash bank and its report only sealed, when the
-// main menu is left.
+// With the security on, the keypad shows no code, and a code and a password
+// set through the menus reach the settings file, its flash bank and its
+// report only sealed, when the main menu is left.
 TEST_F(DesktopTest, SecretsSetThroughTheMenusAreWrittenOnlySealed)
 {
     const std::string newCode = "4093";
@@ -372,9 +373,18 @@ TEST_F(DesktopTest, SecretsSetThroughTheMenusAreWrittenOnlySealed)
     Registry.RegSecurityCodes->Flags |= CodxActive;
     OpenMainMenu();
     TouchEntry("Security");
-    TouchEntry("Controller");
-    TouchKeys(MasterCode);
-    TouchKey(CmOk);
+    // The keypad shows a wrong code and the master code alike.
+    using Picture = std::vector<uint8_t>;
+    auto typed = [&](const std::string& code) {
+        TouchEntry("Controller");
+        TouchKeys(code);
+        Picture picture(std::begin(ShadowFrameBuffer), std::end(ShadowFrameBuffer));
+        TouchKey(CmOk);
+        return picture;
+    };
+    const Picture wrong = typed("1234567");
+    ASSERT_EQ(Windows(), (std::vector<uint32_t> { 1, 9500 }));
+    EXPECT_TRUE(typed(MasterCode) == wrong) << "the frame buffer shows the code";
     auto* controller = dynamic_cast<AppDialogSecurityController*>(Desktop->Last);
     ASSERT_NE(controller, nullptr);
     TouchBox(static_cast<TKroDialogSecurityCodes*>(controller->OpenPage)->CodeField);
