@@ -222,19 +222,22 @@ void AppDeskTop::HandleCommand(TKroEvent& event)
 }
 
 // An alarm that comes while the content is hidden (main menu open) waits in
-// the alarm word until the desktop shows again; the Alarm button shows the
-// messages at any time.
+// the alarm word and opens the messages at the first pass the content shows
+// again; the Alarm button shows the messages at any time.
 void AppDeskTop::ShowAlarms(TKroEvent& event)
 {
     const bool alarmButton = event.Command == CmdAlarm;
-    if (!(event.What & EvAlarmMessage) && !alarmButton)
+    bool rowsBuilt = false;
+    if ((event.What & EvAlarmMessage) || alarmButton) {
+        event.What &= ~uint32_t(EvAlarmMessage);
+        if (AlarmDialog)
+            AlarmDialog->BuildRows();
+        rowsBuilt = true;
+    }
+    if (!AlarmDialog || Concealed || !((event.AlarmWord & AlarmCame) || alarmButton))
         return;
-    event.What &= ~uint32_t(EvAlarmMessage);
-    if (!AlarmDialog)
-        return;
-    AlarmDialog->BuildRows();
-    if (Concealed || !((event.AlarmWord & AlarmCame) || alarmButton))
-        return;
+    if (!rowsBuilt)
+        AlarmDialog->BuildRows();
     event.AlarmWord &= ~uint32_t(AlarmCame);
     Draw();
     InsertWindow(AlarmDialog);
@@ -293,6 +296,8 @@ void AppDeskTop::AskForInstallation()
 // menu releases them when it closes.
 void AppDeskTop::OpenInstallation(TKroEvent& event)
 {
+    if (!PendingInstallation)
+        return;
     CloseTopWindow();
     OpenWindow(PendingInstallation);
     PendingInstallation = nullptr;
