@@ -6,6 +6,7 @@
 
 class TKroElement;
 class TKroHwInterfaceItem;
+class TKroRelatedObject;
 class TKroView;
 
 // The makers each dialog family provides; the factory asks them in the
@@ -14,6 +15,7 @@ using ProgramDialogMaker = TKroView* (*)(TKroElement* element);
 using EditorPageMaker = TKroView* (*)(TKroElement* element, TKroRect rect);
 using PropertiesPageMaker = TKroView* (*)(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
     TKroRect rect, uint8_t colour);
+using ItemPageMaker = TKroView* (*)(TKroRelatedObject* item, TKroRect rect);
 
 // Switches (type 1, type 2, retry switches).
 TKroView* MakeSwitchDialog(TKroElement* element);
@@ -23,3 +25,13 @@ TKroView* MakeMeasurementDialog(TKroElement* element);
 // The conductivity cell, the temperature sensor and the 0/4-20 mA input.
 TKroView* MakeMeasurementPropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
     TKroRect rect, uint8_t colour);
+// Tanks: level switches or a 0/4-20 mA level, storage and dosing tanks.
+TKroView* MakeTankPropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
+    TKroRect rect, uint8_t colour);
+// The dosing pump, the delayed outputs, the permeate valve and the display
+// element.
+TKroView* MakeOutputDialog(TKroElement* element);
+// The alarm outputs and the recorder: a tab per related object.
+TKroView* MakeRelatedObjectDialog(TKroElement* element);
+// Alarm items and recorder items.
+TKroView* MakeRelatedItemPage(TKroRelatedObject* item, TKroRect rect);
