@@ -12,11 +12,13 @@ namespace {
 // One line per dialog family.
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
+    MakeMeasurementDialog,
     MakeOutputDialog,
     MakeRelatedObjectDialog,
 };
 
 const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
+    MakeMeasurementPropertiesPage,
     MakeTankPropertiesPage,
 };
 

@@ -6,6 +6,7 @@
 #include "dialogs/TKroRowsViews.h"
 #include "dialogs/TKroTimeWithUnit.h"
 #include "gui/TKroCheckBox.h"
+#include "gui/TKroComboBox.h"
 #include "gui/TKroInputString.h"
 #include "gui/TKroInputValue.h"
 #include "gui/TKroStaticText.h"
@@ -119,18 +120,18 @@ TEST_F(DialogRowsTest, RowsTakeTheirLabelsNumbersRectanglesAndBindingsFromTheTab
 
 TEST_F(DialogRowsTest, ConfirmedEntriesGoStraightIntoTheBoundSettings)
 {
-    EnterValue(Limit(), "47,5");
+    Hands.EnterValue(Limit(), "47,5");
     EXPECT_EQ(Dialog->Limit, 475);
     EXPECT_EQ(SettingsModified, 1);
 
     SettingsModified = 0;
-    Choose(Choice(), 2);
+    Hands.Choose(Choice(), 2);
     EXPECT_EQ(Dialog->Colour, 2) << "the index of the entry, not its key";
     EXPECT_EQ(SettingsModified, 1);
 
-    EnterValue(Limit(), "0,5");
+    Hands.EnterValue(Limit(), "0,5");
     EXPECT_EQ(Dialog->Limit, 475) << "below the minimum the keypad refuses";
-    EXPECT_EQ(Stack().back()->Owner, Desktop.get());
+    EXPECT_EQ(Top(), Dialog);
     EXPECT_TRUE(Dialog->Applied.empty()) << "nothing is applied before the close";
 }
 
@@ -147,7 +148,7 @@ TEST_F(DialogRowsTest, AnUntickedCheckBoxGreysItsRowsAndKeepsTheirValues)
     EXPECT_GT(Dialog->Refreshes, before);
     EXPECT_EQ(Dialog->Limit, 125);
 
-    TapBox(Limit());
+    Hands.TapBox(Limit());
     EXPECT_EQ(Top(), Dialog) << "a greyed row opens no keypad";
 
     TapCentre(Check());
@@ -323,7 +324,7 @@ TEST_F(RowsTest, TheTimeShowsTheChosenUnitAndTheListTextsComeFromTheLanguage)
     EXPECT_EQ(unit->Options[2].Key, OptionTableEnd);
     EXPECT_STREQ(TimeUnitTable[1].Text2, "m") << "the shared table is left as it is";
 
-    Choose(unit, 0);
+    Hands.Choose(unit, 0);
     EXPECT_EQ(page->Unit, TimeUnitSeconds);
     EXPECT_STREQ(time->Unit, "s");
     EXPECT_EQ(page->Delay, 20);
