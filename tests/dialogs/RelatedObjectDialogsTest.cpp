@@ -1,3 +1,4 @@
+#include "MenuPathFixture.h"
 #include "OutputInstallation.h"
 
 #include "dialogs/TKroItemPages.h"
@@ -253,16 +254,20 @@ TEST_F(RelatedObjectDialogTest, ARecorderItemsRangeIsGreyWhileItIsNotActive)
     EXPECT_TRUE(maximum->HasState(VsEnabled));
 }
 
-// The operator changes what switches the alarm relay: before the close the
-// relay still follows the old choice, afterwards the new one, and the saved
-// item list holds the state bytes.
-TEST_F(RelatedObjectDialogTest, TickingAMonitorOnTheRelaysDialogMakesItSwitchTheRelay)
+// The operator changes what switches the alarm relay through the menus:
+// while the dialog is open the relay follows the old choice, after its close
+// the new one, and leaving the main menu saves the item list's state bytes.
+using RelayMenuTest = MenuPath<RelatedObjectDialogTest>;
+
+TEST_F(RelayMenuTest, TickingMonitorsOnTheRelaysDialogChangesWhatSwitchesTheRelay)
 {
     Raise(4);
     EXPECT_EQ(ReadRelay(1), 0) << "no monitor is chosen yet";
     SetInput(4, 0);
 
-    auto* dialog = Open<TKroTabDialogRelatedObject>(14);
+    OpenComponentList();
+    TouchRow(14);
+    auto* dialog = dynamic_cast<TKroTabDialogRelatedObject*>(Desktop->Last);
     ASSERT_NE(dialog, nullptr);
     auto* first = OpenItem<TKroScrollerAlarmItem>(dialog, "Press. switch ");
     ASSERT_NE(first, nullptr);
@@ -275,7 +280,8 @@ TEST_F(RelatedObjectDialogTest, TickingAMonitorOnTheRelaysDialogMakesItSwitchThe
     Raise(5);
     EXPECT_EQ(ReadRelay(1), 0) << "the old choice holds while the dialog is open";
     SetInput(5, 0);
-    Close(dialog);
+    CloseAll();
+    EXPECT_EQ(SettingsModified, 0) << "leaving the main menu saved the settings";
 
     Raise(5);
     EXPECT_EQ(ReadRelay(1), 1) << "the second switch now switches the relay";
@@ -286,16 +292,19 @@ TEST_F(RelatedObjectDialogTest, TickingAMonitorOnTheRelaysDialogMakesItSwitchThe
     SetInput(4, 0);
     EXPECT_EQ(ReadRelay(1), 1) << "the first one latches";
 
-    const std::string group = SavedGroup(14);
+    const std::string settings = WorkingCopy();
+    const size_t element = settings.find("<rf>14</rf>");
+    ASSERT_NE(element, std::string::npos);
+    const size_t end = settings.find("</rellist>", element);
     std::vector<std::string> states;
-    for (size_t at = group.find("<r>"); at != std::string::npos; at = group.find("<r>", at + 1))
-        states.push_back(group.substr(at + 3, 2));
+    for (size_t at = settings.find("<r>", element); at < end; at = settings.find("<r>", at + 1))
+        states.push_back(settings.substr(at + 3, 2));
     std::vector<std::string> expected;
     for (TKroAlarmItem* item = Alarm()->GetItemList()->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item)) {
         const std::string name = item->Name();
         expected.push_back(name == "Press. switch " ? "7F" : name == "Press. switch 2" ? "FF" : "00");
     }
-    EXPECT_EQ(states, expected) << group;
+    EXPECT_EQ(states, expected);
 }
 
 } // namespace
