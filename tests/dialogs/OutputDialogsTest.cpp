@@ -323,4 +323,39 @@ TEST_F(OutputDialogTest, ADosingTanksAutoSwitchOnFollowsItsSwitchOff)
     }
 }
 
+TEST_F(OutputDialogTest, ProbingAndOpeningWithoutAnEditChangeNoSetting)
+{
+    const std::string before = SavedElements();
+    int dialogs = 0;
+    for (TKroView* view = Registry.RegElementList->First; view; view = view->Next) {
+        TKroView* dialog = view->CreateProgramDialog();
+        dialogs += dialog != nullptr;
+        delete dialog;
+    }
+    EXPECT_EQ(dialogs, 18) << "every element has one";
+    EXPECT_EQ(SettingsModified, 0);
+    EXPECT_EQ(SavedElements(), before);
+
+    for (int number : { 2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14 }) {
+        auto* dialog = Open<TKroWindow>(number);
+        ASSERT_NE(dialog, nullptr) << number;
+        Close(dialog);
+        EXPECT_EQ(Desktop->Last, nullptr) << number;
+    }
+    EXPECT_EQ(SettingsModified, 0);
+    EXPECT_EQ(SavedElements(), before);
+}
+
+// A pump without a suffix is offered no tank, so its dialog shows "------"
+// and closing it stores no link.
+TEST_F(OutputDialogTest, APumpWithoutSuffixLosesItsLinkWhenItsDialogCloses)
+{
+    auto* pump = ElementAs<TKroDosingPump>(5);
+    ASSERT_EQ(pump->DosingTankLink, 7);
+    auto* dialog = Open<TKroDialogProgramDosingPump>(5);
+    ASSERT_NE(dialog, nullptr);
+    Close(dialog);
+    EXPECT_EQ(pump->DosingTankLink, 0);
+}
+
 } // namespace
