@@ -18,8 +18,6 @@ constexpr uint32_t TemperatureTab = 5;
 constexpr uint32_t MinimumTab = 10;
 constexpr uint32_t MaximumTab = 15;
 
-uint32_t NumberBase(const TKroElement& element) { return uint32_t(element.ProgramDialogBase); }
-
 // The properties page the measurement's selected hardware item makes.
 TKroView* PropertiesPage(TKroMeasurement& element, const char* title, TKroRect bounds)
 {
@@ -30,7 +28,7 @@ template <class Page>
 Page* MonitorPage(TKroMeasurement& element, TKroMonitorValue& monitor, const char* title, uint32_t tab,
     int32_t minimum, int32_t maximum, TKroRect bounds)
 {
-    return new Page(monitor, title, NumberBase(element) + tab, element.UnitText, &element.LimitDecimals, minimum,
+    return new Page(monitor, title, ProgramNumberBase(element) + tab, element.UnitText, &element.LimitDecimals, minimum,
         maximum, bounds, PageColour);
 }
 
@@ -38,7 +36,7 @@ Page* MonitorPage(TKroMeasurement& element, TKroMonitorValue& monitor, const cha
 
 TKroDialogProgramConductivity::TKroDialogProgramConductivity(TKroConductivity& element, TKroGroup* elementList,
     const char* title, TKroRect bounds)
-    : TKroRowsTabDialog("[DialogCmMain]", title, NumberBase(element), bounds)
+    : TKroRowsTabDialog("[DialogCmMain]", title, ProgramNumberBase(element), bounds)
     , Element(element)
     , ElementList(elementList)
 {
@@ -61,7 +59,7 @@ TKroDialogProgramConductivity::TKroDialogProgramConductivity(TKroConductivity& e
 }
 
 TKroDialogTemperature::TKroDialogTemperature(TKroTemperature& element, const char* title, TKroRect bounds)
-    : TKroRowsTabDialog("[DialogCmMain]", title, NumberBase(element), bounds)
+    : TKroRowsTabDialog("[DialogCmMain]", title, ProgramNumberBase(element), bounds)
 {
     AddTab(0, PropertiesTab, PropertiesPage(element, Rows.Line(3), PageRect));
     AddTab(1, MinimumTab,
@@ -73,7 +71,7 @@ TKroDialogTemperature::TKroDialogTemperature(TKroTemperature& element, const cha
 }
 
 TKroDialogProgramCurrentI::TKroDialogProgramCurrentI(TKroMeasurement& element, const char* title, TKroRect bounds)
-    : TKroRowsTabDialog("[DialogCurrentIMain]", title, NumberBase(element), bounds)
+    : TKroRowsTabDialog("[DialogCurrentIMain]", title, ProgramNumberBase(element), bounds)
 {
     AddTab(0, PropertiesTab, PropertiesPage(element, Rows.Line(0), PageRect));
     AddTab(1, MinimumTab,
@@ -86,7 +84,7 @@ TKroDialogProgramCurrentI::TKroDialogProgramCurrentI(TKroMeasurement& element, c
 
 TKroDialogProgramCmRelative::TKroDialogProgramCmRelative(TKroCmRelative& element, TKroGroup* elementList,
     const char* title, TKroRect bounds)
-    : TKroRowsTabDialog("[DialogCmRel]", title, NumberBase(element), bounds)
+    : TKroRowsTabDialog("[DialogCmRel]", title, ProgramNumberBase(element), bounds)
     , PropertiesPage(new TKroDialogCmRelProperties(element, elementList, Rows.Line(2), PageRect, PageColour))
 {
     AddTab(2, PropertiesTab, PropertiesPage);

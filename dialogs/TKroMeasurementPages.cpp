@@ -17,8 +17,6 @@ constexpr uint8_t SensorType = 6;
 constexpr int TemperatureChoiceEntries = 6;
 constexpr int ConductivityChoiceEntries = 6;
 
-uint32_t NumberBase(const TKroElement& element) { return uint32_t(element.ProgramDialogBase); }
-
 } // namespace
 
 const TKroOptionEntry TemperatureUnitOptions[3] = {
@@ -29,7 +27,7 @@ const TKroOptionEntry TemperatureUnitOptions[3] = {
 
 TKroDialogCmProperties::TKroDialogCmProperties(TKroConductivity& element, const char* title, TKroRect bounds,
     uint8_t colour)
-    : TKroRowsPage("[DialogCmProperties]", title, NumberBase(element), bounds, colour)
+    : TKroRowsPage("[DialogCmProperties]", title, ProgramNumberBase(element), bounds, colour)
 {
     auto* cell = static_cast<TKroHwCmItem*>(element.GetHardwareInterface()->FindItem(CellType));
     Rows.Add(*this,
@@ -46,7 +44,7 @@ TKroDialogCmProperties::TKroDialogCmProperties(TKroConductivity& element, const 
 
 TKroDialogCmTmProperties::TKroDialogCmTmProperties(TKroConductivity& element, TKroGroup* elementList,
     const char* title, TKroRect bounds, uint8_t colour)
-    : TKroRowsPage("[DialogCmProperties]", title, NumberBase(element), bounds, colour)
+    : TKroRowsPage("[DialogCmProperties]", title, ProgramNumberBase(element), bounds, colour)
     , Element(element)
     , Temperature(elementList, element.TemperatureLink, TemperatureEid, 0, TemperatureChoiceEntries)
 {
@@ -68,7 +66,7 @@ void TKroDialogCmTmProperties::ApplyLink() { Temperature.Apply(Element.Temperatu
 
 TKroDialogTmProperties::TKroDialogTmProperties(TKroTemperature& element, const char* title, TKroRect bounds,
     uint8_t colour)
-    : TKroRowsPage("[DialogTmProperties]", title, NumberBase(element), bounds, colour)
+    : TKroRowsPage("[DialogTmProperties]", title, ProgramNumberBase(element), bounds, colour)
 {
     Rows.Add(*this,
         TKroDialogRow::Choice(4, 3, { 20, 20, 158, 35 }, { 104, 0, 158, 15 }, element.Unit,
@@ -79,7 +77,7 @@ TKroDialogTmProperties::TKroDialogTmProperties(TKroTemperature& element, const c
 
 TKroDialogCurrentIProperties::TKroDialogCurrentIProperties(TKroMeasurement& element, const char* title,
     const TKroOptionEntry* units, TKroRect bounds, uint8_t colour)
-    : TKroRowsPage("[DialogCurrentIProperties]", title, NumberBase(element), bounds, colour)
+    : TKroRowsPage("[DialogCurrentIProperties]", title, ProgramNumberBase(element), bounds, colour)
 {
     auto* input = static_cast<TKroHwCurrentIItem*>(element.GetHardwareInterface()->FindItem(CurrentInputType));
     Rows.Add(*this,
@@ -104,7 +102,7 @@ TKroDialogCurrentIProperties::TKroDialogCurrentIProperties(TKroMeasurement& elem
 
 TKroDialogCmRelProperties::TKroDialogCmRelProperties(TKroCmRelative& element, TKroGroup* elementList,
     const char* title, TKroRect bounds, uint8_t colour)
-    : TKroRowsPage("[DialogCmRel]", title, NumberBase(element), bounds, colour)
+    : TKroRowsPage("[DialogCmRel]", title, ProgramNumberBase(element), bounds, colour)
     , Element(element)
     , Dividend(elementList, element.Cm1Link, ConductivityEid1, 0, ConductivityChoiceEntries)
     , Divisor(elementList, element.Cm2Link, ConductivityEid2, 0, ConductivityChoiceEntries)

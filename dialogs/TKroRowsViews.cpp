@@ -3,6 +3,7 @@
 #include "core/CommandCodes.h"
 #include "core/ObjectRegistry.h"
 #include "gui/TKroScreen.h"
+#include "process/TKroElement.h"
 #include "core/TKroEvent.h"
 
 TKroRowsPage::TKroRowsPage(const char* header, const char* title, uint32_t numberBase, TKroRect bounds,
@@ -92,3 +93,5 @@ TKroRect WideProgramDialogRect()
 {
     return Registry.RegScreen ? Registry.RegScreen->WideDialogRect() : TKroRect { 400, 30, 792, 452 };
 }
+
+uint32_t ProgramNumberBase(const TKroElement& element) { return uint32_t(element.ProgramDialogBase); }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class TKroElement;
+
 // A configuration page: a scroller whose rows are its TKroDialogRows. A
 // value change of a row refreshes the page's rules, then the page tells its
 // owner (for a tab page, through its tab button, the tab dialog). Pages
@@ -72,3 +74,6 @@ private:
 // rectangle (400,30)-(792,452), where program dialogs open.
 TKroRect ProgramDialogRect();
 TKroRect WideProgramDialogRect();
+
+// The element's program dialog number "wnp", the base of its fields.
+uint32_t ProgramNumberBase(const TKroElement& element);

@@ -18,7 +18,7 @@ constexpr int32_t DelayMaximum = 9999;
 } // namespace
 
 TKroDialogSwitch::TKroDialogSwitch(TKroSwitch& element, const char* title, TKroRect bounds)
-    : TKroRowsDialog(Section, title, uint32_t(element.ProgramDialogBase), bounds)
+    : TKroRowsDialog(Section, title, ProgramNumberBase(element), bounds)
 {
     TKroMonitor& monitor = *element.GetMonitor();
     uint32_t& delay = (element.Configuration & SwitchUsesOffDelay) ? monitor.OffDelay : monitor.OnDelay;
@@ -27,7 +27,7 @@ TKroDialogSwitch::TKroDialogSwitch(TKroSwitch& element, const char* title, TKroR
 }
 
 TKroDialogSwitchOff::TKroDialogSwitchOff(TKroSwitch& element, const char* title, TKroRect bounds)
-    : TKroRowsDialog(Section, title, uint32_t(element.ProgramDialogBase), bounds)
+    : TKroRowsDialog(Section, title, ProgramNumberBase(element), bounds)
 {
     TKroMonitor& monitor = *element.GetMonitor();
     Rows.Add(*this,
@@ -40,7 +40,7 @@ TKroDialogSwitchOff::TKroDialogSwitchOff(TKroSwitch& element, const char* title,
 
 TKroDialogProgramSwitchRetry::TKroDialogProgramSwitchRetry(TKroSwitchRetry& element, const char* title,
     TKroRect bounds)
-    : TKroRowsDialog(Section, title, uint32_t(element.ProgramDialogBase), bounds)
+    : TKroRowsDialog(Section, title, ProgramNumberBase(element), bounds)
 {
     TKroMonitor& monitor = *element.GetMonitor();
     Rows.Add(*this,
