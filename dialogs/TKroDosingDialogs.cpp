@@ -29,7 +29,7 @@ constexpr int TankEntries = 5;
 
 TKroScrollerProgramDosingOutput::TKroScrollerProgramDosingOutput(TKroDosingPump& pump, const char* title,
     TKroRect bounds, uint8_t colour)
-    : TKroRowsPage(Section, title, uint32_t(pump.ProgramDialogBase), bounds, colour)
+    : TKroRowsPage(Section, title, ProgramNumberBase(pump), bounds, colour)
     , DosingTime(TimeUnitTable)
 {
     DosingTime.AddRows(Rows, *this,
@@ -52,7 +52,7 @@ TKroScrollerProgramDosingOutput::TKroScrollerProgramDosingOutput(TKroDosingPump&
 
 TKroScrollerProgramDosingTank::TKroScrollerProgramDosingTank(TKroDosingPump& pump, TKroGroup* elementList,
     const char* title, TKroRect bounds, uint8_t colour)
-    : TKroRowsPage(Section, title, uint32_t(pump.ProgramDialogBase), bounds, colour)
+    : TKroRowsPage(Section, title, ProgramNumberBase(pump), bounds, colour)
     , Tank(elementList, pump.DosingTankLink, DosingTankKind, TKroLinkChoice::BySuffix { pump.GetUserSuffix() }, TankEntries)
 {
     Rows.Add(*this,
@@ -68,7 +68,7 @@ TKroScrollerProgramDosingTank::TKroScrollerProgramDosingTank(TKroDosingPump& pum
 
 TKroDialogProgramDosingPump::TKroDialogProgramDosingPump(TKroDosingPump& pump, TKroGroup* elementList,
     const char* title, TKroRect bounds)
-    : TKroRowsTabDialog(Section, title, uint32_t(pump.ProgramDialogBase), bounds)
+    : TKroRowsTabDialog(Section, title, ProgramNumberBase(pump), bounds)
 {
     AddTab(OutputLine, OutputTabOffset, new TKroScrollerProgramDosingOutput(pump, title, PageRect, ColGrey));
     AddTab(DosingTankLine, TankTabOffset,

@@ -39,7 +39,7 @@ constexpr uint32_t IntervalFieldNumber = 9999;
 
 TKroDialogProgramOutputDelayed::TKroDialogProgramOutputDelayed(TKroOutputDelayed& element, const char* title,
     const char* section, TKroRect bounds)
-    : TKroRowsDialog(section, title, uint32_t(element.ProgramDialogBase), bounds)
+    : TKroRowsDialog(section, title, ProgramNumberBase(element), bounds)
     , RunTime(TimeUnitTable)
 {
     Rows.Add(*this,
@@ -55,7 +55,7 @@ TKroDialogProgramOutputDelayed::TKroDialogProgramOutputDelayed(TKroOutputDelayed
 
 TKroDialogProgramPermeateValve::TKroDialogProgramPermeateValve(TKroPermeateValve& valve, TKroGroup* elementList,
     const char* title, TKroRect bounds)
-    : TKroRowsDialog("[DialogPV]", title, uint32_t(valve.ProgramDialogBase), bounds)
+    : TKroRowsDialog("[DialogPV]", title, ProgramNumberBase(valve), bounds)
     , Conductivity(elementList, valve.ConductivityLink, ConductivityKind, 0, ConductivityEntries)
     , Valve(valve)
 {

@@ -127,7 +127,7 @@ TKroTabDialogRelatedObject::TKroTabDialogRelatedObject(TKroElement& element, uin
     TKroRect bounds)
     : TKroTabDialog(title, TabDialogNumber, bounds)
 {
-    WindowNumber = uint32_t(element.ProgramDialogBase);
+    WindowNumber = ProgramNumberBase(element);
     if (!element.RelatedList)
         return;
     int32_t k = 0;

@@ -54,7 +54,7 @@ bool IsDosing(TKroTank& tank) { return dynamic_cast<TKroDosingTank*>(&tank) != n
 
 TKroDialogProgramTankLevel::TKroDialogProgramTankLevel(TKroTank& tank, int32_t& delay, const char* title,
     TKroRect bounds)
-    : TKroRowsDialog(Section, title, uint32_t(tank.ProgramDialogBase), bounds)
+    : TKroRowsDialog(Section, title, ProgramNumberBase(tank), bounds)
 {
     const bool dosing = IsDosing(tank);
     const int32_t labelEnd = dosing ? 80 : 100;
@@ -73,7 +73,7 @@ TKroDialogProgramDosingTank::TKroDialogProgramDosingTank(TKroDosingTank& tank, i
 
 TKroDialogTankCurrentProperties::TKroDialogTankCurrentProperties(TKroTank& tank, TKroHwCurrentTankItem& item,
     const char* title, TKroRect bounds)
-    : TKroRowsDialog(Section, title, uint32_t(tank.ProgramDialogBase), bounds)
+    : TKroRowsDialog(Section, title, ProgramNumberBase(tank), bounds)
 {
     Rows.Add(*this,
         {
