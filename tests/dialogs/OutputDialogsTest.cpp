@@ -332,11 +332,11 @@ TEST_F(OutputDialogTest, ProbingAndOpeningWithoutAnEditChangeNoSetting)
         dialogs += dialog != nullptr;
         delete dialog;
     }
-    EXPECT_EQ(dialogs, 18) << "every element has one";
+    EXPECT_EQ(dialogs, 19) << "every element has one";
     EXPECT_EQ(SettingsModified, 0);
     EXPECT_EQ(SavedElements(), before);
 
-    for (int number : { 2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14 }) {
+    for (int number : { 2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14, 19 }) {
         auto* dialog = Open<TKroWindow>(number);
         ASSERT_NE(dialog, nullptr) << number;
         Close(dialog);

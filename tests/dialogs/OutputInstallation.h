@@ -14,8 +14,8 @@
 // program; 13 the display element with its back-light; 14 the alarm relay
 // on OUT1 over the monitors of 15 and 16 (pressure switches on IN4 and IN5,
 // normally closed, 1 s) and of the tanks; 17 a pressure switch without a
-// channel (disabled); 18 a second alarm relay on OUT2 whose items are all
-// chosen.
+// channel (disabled); 18 a second alarm relay on OUT2; 19 the recorder on
+// the first 0/4-20 mA output.
 inline const std::string OutputInstallation = R"(<?xml version="1.0" encoding="UTF-8"?>
 <data>
 <element_list>
@@ -255,6 +255,16 @@ inline const std::string OutputInstallation = R"(<?xml version="1.0" encoding="U
 <hwif>
 <hwn>2</hwn>
 <hwt>1</hwt>
+</hwif>
+</element>
+<element>
+<ttl>REC</ttl>
+<eid>80</eid>
+<rf>19</rf>
+<na>REC</na>
+<hwif>
+<hwn>1</hwn>
+<hwt>2</hwt>
 </hwif>
 </element>
 </element_list>

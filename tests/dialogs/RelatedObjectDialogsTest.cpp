@@ -254,6 +254,27 @@ TEST_F(RelatedObjectDialogTest, ARecorderItemsRangeIsGreyWhileItIsNotActive)
     EXPECT_TRUE(maximum->HasState(VsEnabled));
 }
 
+TEST_F(RelatedObjectDialogTest, TheRecorderShowsATabPerEnabledMeasurement)
+{
+    auto* recorder = ElementAs<TKroRecorder>(19);
+    ASSERT_NE(recorder, nullptr);
+    auto* dialog = Open<TKroTabDialogRelatedObject>(19);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TabTexts(dialog), (std::vector<std::string> { Element(1)->GetText() }));
+    auto* tab = dynamic_cast<TKroTabItemRelatedObject*>(dialog->Client->First);
+    ASSERT_NE(tab, nullptr);
+    auto* item = static_cast<TKroRecorderItem*>(&tab->Object);
+    EXPECT_EQ(tab->Value, item->WidgetNumber);
+    auto* page = OpenItem<TKroScrollerRecorderItem>(dialog, Element(1)->GetText());
+    ASSERT_NE(page, nullptr);
+    Hands.TapCentre(page->Rows.Row(1));
+    Hands.EnterValue(page->Rows.RowAs<TKroInputValue>(3), "500");
+    EXPECT_EQ(item->Maximum, 500);
+    EXPECT_EQ(item->GetState(), 0) << "committed on close";
+    Close(dialog);
+    EXPECT_EQ(item->GetState(), 0x7F);
+}
+
 // The operator changes what switches the alarm relay through the menus:
 // while the dialog is open the relay follows the old choice, after its close
 // the new one, and leaving the main menu saves the item list's state bytes.
