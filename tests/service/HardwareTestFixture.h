@@ -15,6 +15,66 @@
 #include <string>
 #include <vector>
 
+// A plant on model 7800: the product-water tank (element 1) with its level
+// switches on IN1 and IN2, the RO unit (element 2) linked to it, the
+// installation (element 3) over the unit, and both serial outputs.
+inline const std::string ServicePlantSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+<element_list>
+<element>
+<ttl>TA</ttl>
+<eid>68</eid>
+<rf>1</rf>
+<na>TA</na>
+<hwif>
+<hwn>0</hwn>
+<hwt>3</hwt>
+</hwif>
+<sublist>
+<sub>
+<ttl>HL</ttl>
+<na>HL</na>
+<hwif>
+<hwn>1</hwn>
+<hwt>3</hwt>
+</hwif>
+</sub>
+<sub>
+<ttl>LL</ttl>
+<na>LL</na>
+<hwif>
+<hwn>2</hwn>
+<hwt>3</hwt>
+</hwif>
+</sub>
+</sublist>
+</element>
+<element>
+<ttl>RO</ttl>
+<eid>16</eid>
+<rf>2</rf>
+<sup>0</sup>
+<tklink>1</tklink>
+</element>
+<element>
+<ttl>RO</ttl>
+<eid>15</eid>
+<rf>3</rf>
+</element>
+<element>
+<ttl>485</ttl>
+<eid>71</eid>
+<rf>4</rf>
+</element>
+<element>
+<ttl>232</ttl>
+<eid>75</eid>
+<rf>5</rf>
+</element>
+</element_list>
+</data>
+)";
+
 // Asks for the hardware test as the service menu does: it holds the dialog
 // and, when its one row posts CmdConfirmToStandby, opens it and enters test
 // mode in that pass.
