@@ -156,6 +156,8 @@ void TKroHardwareTestAssembly::HandleEvent(TKroEvent& event)
     case CmdAssemblyNormal:
         desktop->CloseTopWindow();
         WriteNovRamByte(NovRamAssemblyState, NovAssemblyPassed);
+        if (auto* assembly = dynamic_cast<AppTestDeskTop*>(desktop))
+            assembly->TestReady = true;
         break;
     case CmdAssemblySerial:
         desktop->OpenWindow(new TKroAssemblySerial(screen->DialogRect()));

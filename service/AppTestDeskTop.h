@@ -54,7 +54,8 @@ private:
 // The desktop of a device that has not passed its assembly test: the
 // assembly menu with every check of the device, or, after "Reset", the
 // summary with "Test ready". Every channel stays in test mode while it is
-// shown.
+// shown. Once "Test ready" is confirmed the start-up's desktop choice
+// replaces it after the pass.
 class AppTestDeskTop : public TKroDeskTop {
 public:
     explicit AppTestDeskTop(TKroRect bounds);
@@ -68,6 +69,8 @@ public:
 
     TKroHardwareTestAssembly* Menu;
     TKroMenuItem* SdCardEntry = nullptr;
+    // "Test ready" was confirmed: the device is to show its normal desktop.
+    bool TestReady = false;
 
 private:
     void AddSummary();

@@ -192,7 +192,9 @@ TEST_F(AssemblyDeskTopTest, TestReadyConfirmedMarksTheTestPassed)
     EXPECT_EQ(box->Bounds(), Registry.RegScreen->BoxRect(300, 200));
     EXPECT_EQ(box->SecondLine, "Are you sure ?");
     EXPECT_EQ(State(), NovAssemblySummaryShown);
+    EXPECT_FALSE(Assembly->TestReady);
     TouchKey(CmOk);
+    EXPECT_TRUE(Assembly->TestReady);
     EXPECT_EQ(State(), NovAssemblyPassed);
     EXPECT_EQ(Desktop->Last, Assembly->Menu) << "the box is closed";
 }
