@@ -1,5 +1,6 @@
 #include "StartDevice.h"
 
+#include "AppDeskTop.h"
 #include "DLanguage.h"
 #include "TKroApplication.h"
 #include "core/DefaultLanguageTable.h"
@@ -263,8 +264,17 @@ void CreateApplication()
         Registry.RegApplication = new TKroApplication(Registry.RegScreen->ScreenRect());
 }
 
-// Step 22.
-void CreateDesktop() {}
+// Step 22. The desktop the device shows: the normal desktop.
+TKroDeskTop* ChooseDesktop(TKroRect screen) { return new AppDeskTop(screen); }
+
+void CreateDesktop()
+{
+    if (!Registry.RegApplication)
+        return;
+    TKroDeskTop* desktop = ChooseDesktop(Registry.RegScreen->ScreenRect());
+    Registry.RegDesktop = desktop;
+    Registry.RegApplication->Insert(desktop);
+}
 
 // Step 23.
 void LoadAllTexts()

@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-all=(xml-text xml-file settings language-file font-file image-file factory-config scheme-file headless-script)
+all=(xml-text xml-file settings language-file language-list font-file image-file factory-config scheme-file alarm-history headless-script)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
 build="${RO_FUZZ_BUILD:-build/fuzz}"
@@ -42,6 +42,7 @@ seed_files() {
     xml-text | xml-file | settings)
         echo "$flash/c_qtx7x2x.dft" "$fixtures/element_list.xml" "$fixtures/element_list_saved.xml" ;;
     language-file) echo "$flash/c_english.lan" "$fixtures/element_list.lan" ;;
+    language-list) echo "$flash/c_lan_options.xml" ;;
     font-file) echo "$flash/c_europe_7800.asc" ;;
     image-file) echo "$flash/c_images.bmx" ;;
     scheme-file) echo "$flash/c_scheme.xml" ;;
@@ -52,7 +53,8 @@ seed_files() {
 
 dictionary() {
     case "$1" in
-    xml-text | xml-file | settings) echo fuzz/dictionaries/xml.dict ;;
+    xml-text | xml-file | settings | language-list) echo fuzz/dictionaries/xml.dict ;;
+    alarm-history) echo fuzz/dictionaries/history.dict ;;
     scheme-file) echo fuzz/dictionaries/scheme.dict ;;
     language-file | font-file | image-file) echo fuzz/dictionaries/text.dict ;;
     factory-config) echo fuzz/dictionaries/factory.dict ;;

@@ -1,5 +1,7 @@
 #include "AlarmDeviceFixture.h"
 
+#include "support/BareDesktop.h"
+
 #include "core/CommandCodes.h"
 #include "gui/TKroButton.h"
 #include "gui/TKroDeskTop.h"
@@ -21,8 +23,9 @@ const TKroRect DialogPlace { 192, 30, 608, 411 };
 
 std::string PicturePath(const char* name) { return std::string(RO_TEST_DATA) + "/logging/" + name; }
 
-// The alarm message dialog on a desktop of the test's own: the normal desktop
-// opens it and rebuilds its rows where these tests do it by hand.
+// The alarm message dialog on a bare desktop of the test's own in place of
+// the device's: the normal desktop opens it and rebuilds its rows where these
+// tests do it by hand.
 class AlarmDialogTest : public AlarmDeviceTest {
 protected:
     void TearDown() override
@@ -37,9 +40,7 @@ protected:
     {
         Clock.Set({ 2026, 3, 4, 10, 20, 0 });
         AlarmDeviceTest::Start(AlarmElements());
-        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegApplication->Insert(Desktop);
-        Registry.RegDesktop = Desktop;
+        Desktop = UseBareDesktop();
         Dialog = new TKroDialogAlarmLCDMessage(AlarmList()->GetMessages(), Registry.RegElementList, place);
         Dialog->LoadTexts();
     }

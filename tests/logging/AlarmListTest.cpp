@@ -157,6 +157,8 @@ TEST_F(AlarmListTest, TheListStartsWithTheFirstItemStampedWhenTheDeviceWentOff)
 TEST_F(AlarmListTest, AnAlarmThatComesGoesAndComesAgainHasOneMessage)
 {
     Start();
+    // With the main menu open the desktop leaves the alarm word alone.
+    Tap(70, 459);
     AlarmList()->Clear();
     Raise(4);
     EXPECT_NE(Event().What & EvAlarmMessage, 0u);

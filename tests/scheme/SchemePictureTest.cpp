@@ -32,10 +32,12 @@ protected:
         Ticks(20);
     }
 
-    // The whole scheme on white, after the flow followed the elements.
+    // The whole scheme on white, after the flow followed the elements, with
+    // the desktop's content shown (the alarm messages of the start hide it).
     static void DrawScheme()
     {
         Registry.RegScreen->FillRect(0, 0, 799, 479, ColWhite);
+        static_cast<TKroView*>(Registry.RegDesktop)->RevealAll();
         Registry.RegElementList->SetState(VsRedraw);
         RegisteredScheme()->SetState(VsRedraw);
         RegisteredScheme()->Update();

@@ -15,14 +15,15 @@
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
 #include "shell/TKroApplication.h"
+#include "support/BareDesktop.h"
 #include "support/TestDataRoot.h"
 
 #include <cstring>
 #include <string>
 
 // A device of model 7800 started on the given settings (the model's default
-// file of a fresh data root), with a desktop in its view tree, as the
-// application's desktop will stand there. Passes run as the host runs them;
+// file of a fresh data root), with a bare desktop in place of the device's,
+// so that the windows a test opens stand there alone. Passes run as the host runs them;
 // touches go through the hardware access interface.
 class DeviceDesktopTest : public PanelTest {
 protected:
@@ -38,9 +39,7 @@ protected:
         StartDevice();
         std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
         ASSERT_NE(Registry.RegApplication, nullptr);
-        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegApplication->Insert(Desktop);
-        Registry.RegDesktop = Desktop;
+        Desktop = UseBareDesktop();
         Tick();
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "shell/StartDevice.h"
 #include "simulator/HostDisplay.h"
 #include "simulator/window/DeviceCanvas.h"
+#include "support/BareDesktop.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -257,6 +258,7 @@ TEST_F(WindowTest, ScreenshotsOfTheDisplayTheTopWindowAndTheOneBelow)
     auto shot = [&](int n) { return Root.HostPath("Simulator/im_bitmaps/dis" + std::to_string(n) + ".bmp"); };
 
     // Without a desktop there is no window to take.
+    RemoveDeviceDesktop();
     Window->SaveTopWindow();
     Window->SaveWindowBelowTop();
     EXPECT_FALSE(Root.Exists("Simulator/im_bitmaps/dis0.bmp"));
