@@ -1,5 +1,7 @@
 #include "MenuTargets.h"
 
+#include "service/AppDialogHardwareTest.h"
+
 // Clock dialog over RegClock.
 TKroView* NewClockDialog(TKroRect) { return nullptr; }
 
@@ -18,5 +20,4 @@ TKroView* NewAliasDialog(const char*, TKroRect) { return nullptr; }
 // The resets dialog.
 TKroView* NewResetsDialog(const char*, TKroRect) { return nullptr; }
 
-// The hardware test dialog.
-TKroView* NewHardwareTestDialog(const char*, TKroRect) { return nullptr; }
+TKroView* NewHardwareTestDialog(const char* title, TKroRect bounds) { return new AppDialogHardwareTest(title, bounds); }

@@ -11,6 +11,7 @@
 #include "hardware/NovRamMap.h"
 #include "process/TKroElementList.h"
 #include "service/AppTestDeskTop.h"
+#include "shell/AppDeskTop.h"
 #include "service/TKroAssemblyDialogs.h"
 #include "service/TKroHardwareTestItems.h"
 
@@ -20,8 +21,8 @@
 
 namespace {
 
-// A device of model 7800 on the assembly-test desktop, with NovRAM byte 5
-// as given (the host presets the serial "750342").
+// A device of model 7800 started by the host with NovRAM byte 5 as given
+// (the host presets the serial "750342"), on the desktop the start-up chose.
 class AssemblyDeskTopTest : public HardwareTestFixture {
 protected:
     AppTestDeskTop* Assembly = nullptr;
@@ -31,11 +32,8 @@ protected:
         Preset(ServicePlantSettings);
         WriteNovRamByte(NovRamAssemblyState, state);
         ASSERT_TRUE(Host.StartDevice());
-        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        Assembly = new AppTestDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegElementList->Conceal();
-        Registry.RegApplication->Insert(Assembly);
-        Registry.RegDesktop = Assembly;
+        Assembly = dynamic_cast<AppTestDeskTop*>(Registry.RegDesktop);
+        ASSERT_NE(Assembly, nullptr);
         Desktop = Assembly;
         Tick();
     }
@@ -183,7 +181,41 @@ TEST_F(AssemblyDeskTopTest, AfterResetTheNextStartShowsTheSummaryOnce)
     EXPECT_TRUE(EveryChannelInTest());
 }
 
-TEST_F(AssemblyDeskTopTest, TestReadyConfirmedMarksTheTestPassed)
+TEST_F(AssemblyDeskTopTest, TheStartUpChoosesByTheStateByteAndTheBypassMarker)
+{
+    struct Case {
+        uint8_t State;
+        bool Bypass;
+        bool Assembly;
+    } cases[] = {
+        { NovAssemblyPassed, false, false },
+        { NovAssemblyPassed, true, true },
+        { 0x00, false, true },
+        { NovAssemblySummaryShown, false, true },
+        { 'u', false, true },
+    };
+    for (const Case& c : cases) {
+        if (c.Bypass)
+            Root.WriteFile("Simulator/SimDrives/SD_Card/bypass.txt", "");
+        Preset(ServicePlantSettings);
+        WriteNovRamByte(NovRamAssemblyState, c.State);
+        ASSERT_TRUE(Host.StartDevice());
+        auto* desktop = dynamic_cast<TKroView*>(Registry.RegDesktop);
+        ASSERT_NE(desktop, nullptr);
+        EXPECT_EQ(desktop->Owner, Registry.RegApplication);
+        EXPECT_EQ(dynamic_cast<AppTestDeskTop*>(desktop) != nullptr, c.Assembly) << int(c.State) << c.Bypass;
+        EXPECT_EQ(dynamic_cast<AppDeskTop*>(desktop) != nullptr, !c.Assembly) << int(c.State) << c.Bypass;
+        EXPECT_EQ(Registry.RegElementList->First->HasState(VsExposed), !c.Assembly) << "elements concealed";
+        EXPECT_EQ(EveryChannelInTest(), c.Assembly);
+        ReleaseDevice();
+        std::filesystem::remove(Root.HostPath("Simulator/SimDrives/SD_Card/bypass.txt"));
+    }
+}
+
+// Confirming "Test ready" hands the device over as the next start would:
+// the normal desktop, the elements shown, the channels back to the process
+// and the units evaluating their state.
+TEST_F(AssemblyDeskTopTest, TestReadyConfirmedLeadsToTheNormalDesktop)
 {
     StartAssembly(NovAssemblySummaryNext);
     TouchCentre(Entry("Test ready")->Bounds());
@@ -192,11 +224,25 @@ TEST_F(AssemblyDeskTopTest, TestReadyConfirmedMarksTheTestPassed)
     EXPECT_EQ(box->Bounds(), Registry.RegScreen->BoxRect(300, 200));
     EXPECT_EQ(box->SecondLine, "Are you sure ?");
     EXPECT_EQ(State(), NovAssemblySummaryShown);
-    EXPECT_FALSE(Assembly->TestReady);
+    TouchKey(CmCancel);
+    EXPECT_EQ(State(), NovAssemblySummaryShown);
+    EXPECT_EQ(Registry.RegDesktop, Assembly);
+
+    TouchCentre(Entry("Test ready")->Bounds());
     TouchKey(CmOk);
-    EXPECT_TRUE(Assembly->TestReady);
     EXPECT_EQ(State(), NovAssemblyPassed);
-    EXPECT_EQ(Desktop->Last, Assembly->Menu) << "the box is closed";
+    auto* normal = dynamic_cast<AppDeskTop*>(Registry.RegDesktop);
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->Owner, Registry.RegApplication);
+    EXPECT_EQ(Registry.RegApplication->First, Registry.RegApplication->Last) << "the only desktop";
+    EXPECT_TRUE(Registry.RegElementList->First->HasState(VsExposed));
+    EXPECT_FALSE(AnyChannelInTest());
+    EXPECT_EQ(Registry.RegEvent->UnitCommandSource, 0u);
+    Desktop = normal;
+    Tick();
+    Relay(1)->On();
+    Tick();
+    EXPECT_EQ(ReadRelay(1), 1) << "the process switches the outputs again";
 }
 
 TEST_F(AssemblyDeskTopTest, TheSerialChangesOnlyWhenSerialAndConfirmAgree)

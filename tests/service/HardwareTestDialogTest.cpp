@@ -23,13 +23,6 @@ protected:
         StartWithAsker(ServicePlantSettings);
     }
 
-    HKroHardware* Relay(int n) const
-    {
-        HKroHardware* channel = Registry.RegHwGroup2->FirstChannel();
-        for (int i = 1; i < n && channel; ++i)
-            channel = HKroGroup::Next(channel);
-        return channel;
-    }
     TKroHardwareTestRelayItem* RelayRow(TKroScroller* page, size_t i)
     {
         const auto rows = Rows<TKroHardwareTestRelayItem>(page);

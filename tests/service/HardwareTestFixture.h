@@ -10,6 +10,7 @@
 #include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 #include "service/AppDialogHardwareTest.h"
+#include "support/BareDesktop.h"
 #include "simulator/SimulatorHost.h"
 
 #include <string>
@@ -102,8 +103,8 @@ public:
 };
 
 // A device of model 7800 started by the host (its presets and fitted
-// boards) on the given settings, with a desktop on which the hardware test
-// is opened through the asker.
+// boards) on the given settings, with a bare desktop on which the hardware
+// test is opened through the asker.
 class HardwareTestFixture : public DeviceDesktopTest {
 protected:
     ScriptClock Clock;
@@ -120,9 +121,7 @@ protected:
     {
         ASSERT_TRUE(Host.StartDevice());
         std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        Desktop = new TKroDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegApplication->Insert(Desktop);
-        Registry.RegDesktop = Desktop;
+        Desktop = UseBareDesktop();
         Tick();
     }
     void StartWithAsker(const std::string& settings)
@@ -168,6 +167,14 @@ protected:
             if (auto* row = dynamic_cast<Row*>(view))
                 rows.push_back(row);
         return rows;
+    }
+    // The n-th relay channel, counting from 1.
+    static HKroHardware* Relay(int n)
+    {
+        HKroHardware* channel = Registry.RegHwGroup2->FirstChannel();
+        for (int i = 1; i < n && channel; ++i)
+            channel = HKroGroup::Next(channel);
+        return channel;
     }
     static bool AnyChannelInTest()
     {

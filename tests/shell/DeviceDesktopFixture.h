@@ -11,6 +11,7 @@
 #include "gui/TKroTouchView.h"
 #include "gui/TKroWindow.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
@@ -34,6 +35,8 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        // A device that passed its assembly test, as the host presets it.
+        WriteNovRamByte(NovRamAssemblyState, NovAssemblyPassed);
         CreateTargetAndScreen();
         Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
         StartDevice();
