@@ -171,6 +171,14 @@ void TKroHardwareTestAssembly::HandleEvent(TKroEvent& event)
     event.Command = 0;
 }
 
+void TKroHardwareTestAssembly::Draw()
+{
+    if (ColourStep)
+        FillScreen(TestColours[ColourStep - 1]);
+    else
+        TKroMenu::Draw();
+}
+
 void TKroHardwareTestAssembly::StartColours()
 {
     ColourStep = 1;

@@ -29,6 +29,8 @@ public:
     // The menu first, then its commands; during the colour test only the
     // holds.
     void HandleEvent(TKroEvent& event) override;
+    // During the colour test the colour held (a host repaint keeps it).
+    void Draw() override;
 
     // An entry in the next row; the text must outlive the menu.
     virtual TKroMenuItem* AddEntry(const char* text, uint32_t command);

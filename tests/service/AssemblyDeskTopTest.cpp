@@ -345,6 +345,8 @@ TEST_F(AssemblyDeskTopTest, TheColourTestHoldsEachColourForTenTicks)
     ScrollTo(Entry("TFT Colours"));
     TouchCentre(Entry("TFT Colours")->Bounds());
     EXPECT_EQ(Count(ColRed), all);
+    Registry.RegApplication->Draw();
+    EXPECT_EQ(Count(ColRed), all) << "a repaint of the views keeps the colour";
     for (const uint8_t colour : { ColRed, ColPaleGreen, ColBlue }) {
         for (int tick = 1; tick < 10; ++tick) {
             Tick();
