@@ -17,12 +17,6 @@ namespace {
 constexpr int32_t RowHeight = 40;
 constexpr uint32_t MediaTabNumber = 9150;
 
-// Channel types without a name of their own in the hardware layer.
-enum : uint8_t {
-    HwTypeLed = 7,
-    HwTypePower = 11,
-};
-
 // Lines of "[Hardware Test]".
 enum : size_t {
     LineInputs = 0,

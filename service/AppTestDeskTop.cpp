@@ -29,12 +29,6 @@ constexpr int HoldTicksPerColour = 10;
 constexpr uint8_t TestColours[] = { ColRed, ColPaleGreen, ColBlue, ColBlack };
 constexpr int ColourCount = int(sizeof TestColours);
 
-// Channel types without a name of their own in the hardware layer.
-enum : uint8_t {
-    HwTypeLed = 7,
-    HwTypePower = 11,
-};
-
 enum : int {
     CardUnchecked = 0,
     CardChecked = 1,

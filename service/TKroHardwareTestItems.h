@@ -6,6 +6,13 @@
 
 class HKroHardware;
 
+// Channel types the tests show that no board of the device makes: LED
+// outputs and power measurements.
+enum : uint8_t {
+    HwTypeLed = 7,
+    HwTypePower = 11,
+};
+
 // Commands of the relay test: a relay that is off asks to be switched on,
 // the first box confirms the relay is disconnected, the second switches it.
 enum : uint32_t {
