@@ -1,6 +1,7 @@
 #include "HardwareTestFixture.h"
 
 #include "gui/Colours.h"
+#include "gui/RecordingScreen.h"
 #include "gui/TKroConfirmBox.h"
 #include "hardware/HKroDAC.h"
 #include "ro/TKroProcess.h"
@@ -268,6 +269,50 @@ TEST_F(HardwareTestDialogTest, TheSerialRowsCountTransmissionsUpTo99)
         rows[1]->Press(*Registry.RegEvent);
     EXPECT_EQ(rows[1]->TxCount, 99);
     EXPECT_EQ(rows[1]->RxCount, 0);
+}
+
+// What each kind of row draws, in a row of the service test's size.
+TEST_F(HardwareTestDialogTest, EachKindOfRowDrawsItsChannel)
+{
+    const TKroRect rect { 1, 40, 190, 80 };
+    HKroHardware* tm1 = Registry.RegHwGroup6->FirstChannel();
+    HKroHardware* cm1 = Registry.RegHwGroup5->FirstChannel();
+    HKroHardware* mA1 = Registry.RegHwGroup8->FirstChannel();
+    HKroHardware* bl1 = Registry.RegHwGroup11->FirstChannel();
+    ASSERT_TRUE(tm1 && cm1 && mA1 && bl1);
+    Relay(2)->On();
+    const std::string tm1Text = "text 11,57 'TM1           " + std::to_string(tm1->GetValue()) + "' 9";
+    const std::string cm1Text = "text 11,57 'CM 1       " + std::to_string(cm1->GetValue()) + "' 9";
+    const auto rs485 = dynamic_cast<TKroView*>(Registry.RegSerialPortRs485);
+    ASSERT_NE(rs485, nullptr);
+    struct Case {
+        std::unique_ptr<TKroView> Row;
+        std::vector<std::string> Calls;
+    };
+    Case cases[8];
+    cases[0] = { std::make_unique<TKroHardwareTestRelayItem>(Relay(1), rect),
+        { "fill 2,41-190,80 7", "text 11,57 'OUT1' 9", "text 91,57 'OFF' 9" } };
+    cases[1] = { std::make_unique<TKroHardwareTestOutputItem>(Relay(2), rect),
+        { "fill 1,40-190,80 7", "text 11,57 'OUT2' 9", "text 91,57 'ON' 9" } };
+    cases[2] = { std::make_unique<TKroHardwareTestMeasureItem>(tm1, rect), { "fill 1,41-190,80 7", tm1Text } };
+    cases[3] = { std::make_unique<TKroHardwareTestConductivityItem>(cm1, rect),
+        { "fill 1,41-198,80 7", cm1Text, "text 51,57 '(x1)' 9" } };
+    cases[4] = { std::make_unique<TKroHardwareTestOutput0_20mAItem>(mA1, rect),
+        { "fill 1,41-190,80 7", "text 11,57 'OUT1    0 mA' 9" } };
+    cases[5] = { std::make_unique<TKroHardwareTestBacklightItem>(bl1, rect),
+        { "fill 1,41-190,80 7", "text 21,57 '100 \xFA' 9" } };
+    cases[6] = { std::make_unique<TKroHardwareTestSerialPortItem>(rs485, rect),
+        { "fill 1,41-190,80 7", std::string("text 11,57 '") + rs485->GetText() + "  Rx: 0 Tx: 0' 9" } };
+    auto input = std::make_unique<TKroHardwareTestInputItem>(Registry.RegHwGroup1->FirstChannel(), rect);
+    input->FullFill = 1;
+    input->State |= VsCurrent;
+    cases[7] = { std::move(input), { "fill 1,40-190,80 7", "text 11,56 'IN1' 9" } };
+    for (Case& c : cases) {
+        ScreenInRegistry recording;
+        c.Row->Draw();
+        EXPECT_EQ(recording.Screen.Calls, c.Calls);
+    }
+    Relay(2)->Off();
 }
 
 TEST_F(HardwareTestDialogTest, TheRelayPagePicture)
