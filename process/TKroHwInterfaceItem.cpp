@@ -1,5 +1,7 @@
 #include "TKroHwInterfaceItem.h"
 
+#include "TKroViewFactory.h"
+
 TKroHwInterfaceItem::TKroHwInterfaceItem(const char* name, uint8_t channelType, HKroGroup* group)
     : TKroFormat(channelType, name)
     , ChannelGroup(group)
@@ -10,9 +12,10 @@ uint32_t TKroHwInterfaceItem::ConvertValue(HKroHardware*, int32_t) { return 0; }
 
 void TKroHwInterfaceItem::WriteValue(int32_t, int32_t, int32_t) {}
 
-TKroView* TKroHwInterfaceItem::CreatePropertiesPage(TKroElement*, const char*, const TKroRect&, uint8_t)
+TKroView* TKroHwInterfaceItem::CreatePropertiesPage(TKroElement* element, const char* title, const TKroRect& bounds,
+    uint8_t colour)
 {
-    return nullptr;
+    return MakePropertiesPage(this, element, title, bounds, colour);
 }
 
 TKroView* TKroHwInterfaceItem::CreatePanel(TKroGroup*, TKroComponent*)

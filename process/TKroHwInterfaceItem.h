@@ -28,8 +28,8 @@ public:
     // Sets the bound output channel from a value between minimum and maximum;
     // nothing in the base.
     virtual void WriteValue(int32_t value, int32_t minimum, int32_t maximum);
-    // The properties page of the component's program dialog; none until the
-    // dialog layer provides its pages.
+    // The properties page of the component's program dialog, made by the
+    // registered view factories; none without one.
     virtual TKroView* CreatePropertiesPage(TKroElement* element, const char* title, const TKroRect& bounds,
         uint8_t colour);
     // The channel-choice panel of the component's editor page, kept as the

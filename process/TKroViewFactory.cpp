@@ -32,7 +32,10 @@ TKroView* TKroViewFactory::CreateRelationDialog(TKroRelatedObjectList*, const ch
 TKroView* TKroViewFactory::CreateEditorPage(TKroElement*, TKroRect) { return nullptr; }
 TKroView* TKroViewFactory::CreateProgramDialog(TKroElement*) { return nullptr; }
 TKroView* TKroViewFactory::CreatePanel(TKroHwInterfaceItem*, TKroGroup*, uint32_t) { return nullptr; }
-TKroView* TKroViewFactory::CreatePropertiesPage(TKroHwInterfaceItem*, TKroRect) { return nullptr; }
+TKroView* TKroViewFactory::CreatePropertiesPage(TKroHwInterfaceItem*, TKroElement*, const char*, TKroRect, uint8_t)
+{
+    return nullptr;
+}
 void TKroViewFactory::BindHostWidget(TKroElement*, int) {}
 
 void RegisterViewFactory(TKroViewFactory* factory)
@@ -79,9 +82,11 @@ TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argume
     return FirstAnswer([&](TKroViewFactory& f) { return f.CreatePanel(item, group, argument); });
 }
 
-TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroRect rect)
+TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,
+    uint8_t colour)
 {
-    return FirstAnswer([&](TKroViewFactory& f) { return f.CreatePropertiesPage(item, rect); });
+    return FirstAnswer(
+        [&](TKroViewFactory& f) { return f.CreatePropertiesPage(item, element, title, rect, colour); });
 }
 
 void NotifyHostBinding(TKroElement* component, int bound)

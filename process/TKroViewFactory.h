@@ -45,9 +45,12 @@ public:
         uint32_t mask, TKroRect rect);
     virtual TKroView* CreateEditorPage(TKroElement* element, TKroRect rect);
     virtual TKroView* CreateProgramDialog(TKroElement* element);
-    // The selection panel and the properties page of a hardware binding item.
+    // The selection panel of a hardware binding item.
     virtual TKroView* CreatePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument);
-    virtual TKroView* CreatePropertiesPage(TKroHwInterfaceItem* item, TKroRect rect);
+    // The properties page of a hardware binding item in the program dialog
+    // of the element: title, rectangle, background colour.
+    virtual TKroView* CreatePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
+        TKroRect rect, uint8_t colour);
     // A component bound (1) or released (0) its channel; the host labels or
     // hides the matching simulator control.
     virtual void BindHostWidget(TKroElement* component, int bound);
@@ -66,6 +69,7 @@ TKroView* MakeRelationDialog(TKroRelatedObjectList* list, const char* title, uin
 TKroView* MakeEditorPage(TKroElement* element, TKroRect rect);
 TKroView* MakeProgramDialog(TKroElement* element);
 TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument);
-TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroRect rect);
+TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,
+    uint8_t colour);
 // Every registered factory is told.
 void NotifyHostBinding(TKroElement* component, int bound);

@@ -10,6 +10,7 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretSeal.h"
 #include "core/TKroTarget.h"
+#include "dialogs/TKroDialogFactory.h"
 #include "gui/SchemeImages.h"
 #include "gui/TKroScreen.h"
 #include "hardware/HardwareTree.h"
@@ -45,6 +46,7 @@ void DeleteUnlessRegistered(TKroStreamableItem* record)
 
 void ReleaseDevice()
 {
+    RemoveDialogFactory();
     delete Registry.RegApplication;
     delete RegisteredScheme();
     delete Registry.RegSystemManager;

@@ -12,6 +12,7 @@
 #include "core/TKroFileLanguage.h"
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
+#include "dialogs/TKroDialogFactory.h"
 #include "gui/Colours.h"
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
@@ -378,6 +379,7 @@ void StartDevice()
     CreateSerialPorts();
     CreateCellStore();
     ReadFactoryConfiguration();
+    RegisterDialogFactory();
 
     Stage(0, "Scanning", "Hardware");
     Bar(0);

@@ -36,6 +36,9 @@ public:
     // "im_bitmaps\dis<n>.bmp", n counting from 0; answers the writer's result.
     int SaveScreenshot(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
+    // Marks every board the simulated device has fitted as present.
+    static void PresetBoards();
+
     bool Started() const { return IsStarted; }
     bool Halted() const;
     const std::string& Caption() const { return WindowCaption; }
@@ -51,7 +54,6 @@ private:
     void CopyHostClock();
     void ReadVersionText();
     void PresetNovRam();
-    void PresetBoards();
     bool CheckFactoryConfig();
 
     HostClock& Clock;

@@ -18,7 +18,7 @@ TEST(ViewFactory, WithoutARegisteredFactoryEveryAnswerIsNone)
     EXPECT_EQ(MakeEditorPage(&element, TKroRect {}), nullptr);
     EXPECT_EQ(MakeProgramDialog(&element), nullptr);
     EXPECT_EQ(MakePanel(nullptr, nullptr, 0), nullptr);
-    EXPECT_EQ(MakePropertiesPage(nullptr, TKroRect {}), nullptr);
+    EXPECT_EQ(MakePropertiesPage(nullptr, nullptr, "", TKroRect {}, 7), nullptr);
     NotifyHostBinding(&element, 1);
 }
 

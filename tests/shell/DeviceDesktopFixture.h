@@ -37,6 +37,7 @@ protected:
         ResetHardwareRegisters();
         // A device that passed its assembly test, as the host presets it.
         WriteNovRamByte(NovRamAssemblyState, NovAssemblyPassed);
+        FitBoards();
         CreateTargetAndScreen();
         Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
         StartDevice();
@@ -45,6 +46,8 @@ protected:
         Desktop = UseBareDesktop();
         Tick();
     }
+    // The boards present at the start; none unless a test fits them.
+    virtual void FitBoards() {}
     void TearDown() override
     {
         ReleaseDevice();
