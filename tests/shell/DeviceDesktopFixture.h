@@ -15,6 +15,7 @@
 #include "gui/TKroTouchView.h"
 #include "gui/TKroWindow.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
 #include "shell/StartDevice.h"
