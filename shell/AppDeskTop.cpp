@@ -234,7 +234,15 @@ void AppDeskTop::ShowAlarms(TKroEvent& event)
             AlarmDialog->BuildRows();
         rowsBuilt = true;
     }
-    if (!AlarmDialog || Concealed || !((event.AlarmWord & AlarmCame) || alarmButton))
+    if (!AlarmDialog)
+        return;
+    // An alarm that comes while the messages are open is in their rows
+    // already: it must not open them again once they are closed.
+    if (Contains(AlarmDialog)) {
+        event.AlarmWord &= ~uint32_t(AlarmCame);
+        return;
+    }
+    if (Concealed || !((event.AlarmWord & AlarmCame) || alarmButton))
         return;
     if (!rowsBuilt)
         AlarmDialog->BuildRows();

@@ -184,6 +184,27 @@ TEST_F(DesktopTest, AnAlarmOpensTheMessagesUnlessTheMainMenuIsOpen)
     EXPECT_EQ(Windows(), std::vector<uint32_t> { 2 }) << "the Alarm button opens them without an alarm";
 }
 
+// A second alarm that comes while the messages are open shows in their rows;
+// closing them then leaves the desktop, it does not open them again.
+TEST_F(DesktopTest, AnAlarmThatComesWhileTheMessagesAreOpenDoesNotReopenThem)
+{
+    auto postAlarm = [&] {
+        Event().What |= EvAlarmMessage;
+        Event().AlarmWord |= AlarmCame;
+    };
+    postAlarm();
+    Tick();
+    ASSERT_EQ(Windows(), std::vector<uint32_t> { 2 });
+    postAlarm();
+    Tick();
+    EXPECT_EQ(Windows(), std::vector<uint32_t> { 2 });
+
+    TouchTopClose();
+    Tick();
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_FALSE(Desk()->IsConcealed());
+}
+
 TEST_F(DesktopTest, TheMenuButtonOpensTheMainMenuAndItsCloseButtonLeavesIt)
 {
     OpenMainMenu();
