@@ -1,7 +1,9 @@
 #include "TKroDialogFactory.h"
 
 #include "DialogMakers.h"
+#include "TKroRelatedObjectDialogs.h"
 #include "gui/TKroCheckBox.h"
+#include "gui/TKroInputValue.h"
 
 #include <initializer_list>
 
@@ -11,6 +13,8 @@ namespace {
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
     MakeMeasurementDialog,
+    MakeOutputDialog,
+    MakeRelatedObjectDialog,
     // Ahead of any maker that answers for modules in general.
     MakeRoUnitMenu,
     // Last: a kind of module with a program dialog of its own comes first.
@@ -19,6 +23,7 @@ const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
 
 const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
     MakeMeasurementPropertiesPage,
+    MakeTankPropertiesPage,
 };
 
 const std::initializer_list<EditorPageMaker> EditorPageMakers = {
@@ -27,6 +32,10 @@ const std::initializer_list<EditorPageMaker> EditorPageMakers = {
 
 const std::initializer_list<PanelMaker> PanelMakers = {
     MakeHardwarePanel,
+};
+
+const std::initializer_list<ItemPageMaker> ItemPageMakers = {
+    MakeRelatedItemPage,
 };
 
 template <class Maker, class... Args>
@@ -68,12 +77,37 @@ TKroView* TKroDialogFactory::CreatePanel(TKroHwInterfaceItem* item, TKroGroup* p
     return item && component ? FirstMade(PanelMakers, item, page, component) : nullptr;
 }
 
-void RegisterDialogFactory() { RegisterViewFactory(&Instance()); }
-
-void RemoveDialogFactory() { RemoveViewFactory(&Instance()); }
-
-// The rows that related objects make for their controls (phase items).
 TKroView* TKroDialogFactory::CreateCheckBox(const char* label, uint32_t* word, uint32_t mask, TKroRect rect)
 {
     return word ? new TKroCheckBox(label, reinterpret_cast<int32_t&>(*word), mask, rect) : nullptr;
 }
+
+// The request places the value box; its label box is relative to it. The
+// field spans both, the value box relative to the field's corner.
+TKroView* TKroDialogFactory::CreateValueField(const TKroValueFieldRequest& request)
+{
+    if (!request.Value)
+        return nullptr;
+    const TKroRect box = request.Bounds;
+    const TKroRect label = request.LabelBounds;
+    const TKroRect field { box.a.x + label.a.x, box.a.y + label.a.y, box.b.x, box.b.y };
+    const TKroRect inner { -label.a.x, -label.a.y, box.b.x - field.a.x, box.b.y - field.a.y };
+    return new TKroInputValue(request.Label, 0, field, reinterpret_cast<int32_t&>(*request.Value),
+        uint32_t(request.Minimum), uint32_t(request.Maximum), uint32_t(request.Decimals), request.Unit, inner);
+}
+
+// Rows start at the top of the dialog's client.
+TKroView* TKroDialogFactory::CreateRelationDialog(TKroRelatedObjectList* list, const char* title,
+    uint32_t windowNumber, uint32_t mask, TKroRect rect)
+{
+    return list ? new TKroDialogRelatedObject(*list, title, windowNumber, mask, rect, 0) : nullptr;
+}
+
+TKroView* TKroDialogFactory::CreateItemPage(TKroRelatedObject* item, TKroRect rect)
+{
+    return item ? FirstMade(ItemPageMakers, item, rect) : nullptr;
+}
+
+void RegisterDialogFactory() { RegisterViewFactory(&Instance()); }
+
+void RemoveDialogFactory() { RemoveViewFactory(&Instance()); }

@@ -30,6 +30,7 @@ TKroView* TKroViewFactory::CreateRelationDialog(TKroRelatedObjectList*, const ch
     return nullptr;
 }
 TKroView* TKroViewFactory::CreateEditorPage(TKroElement*, TKroRect) { return nullptr; }
+TKroView* TKroViewFactory::CreateItemPage(TKroRelatedObject*, TKroRect) { return nullptr; }
 TKroView* TKroViewFactory::CreateProgramDialog(TKroElement*) { return nullptr; }
 TKroView* TKroViewFactory::CreatePanel(TKroHwInterfaceItem*, TKroGroup*, TKroComponent*) { return nullptr; }
 TKroView* TKroViewFactory::CreatePropertiesPage(TKroHwInterfaceItem*, TKroElement*, const char*, TKroRect, uint8_t)
@@ -70,6 +71,11 @@ TKroView* MakeRelationDialog(TKroRelatedObjectList* list, const char* title, uin
 TKroView* MakeEditorPage(TKroElement* element, TKroRect rect)
 {
     return FirstAnswer([&](TKroViewFactory& f) { return f.CreateEditorPage(element, rect); });
+}
+
+TKroView* MakeItemPage(TKroRelatedObject* item, TKroRect rect)
+{
+    return FirstAnswer([&](TKroViewFactory& f) { return f.CreateItemPage(item, rect); });
 }
 
 TKroView* MakeProgramDialog(TKroElement* element)

@@ -8,6 +8,7 @@ class TKroComponent;
 class TKroElement;
 class TKroGroup;
 class TKroHwInterfaceItem;
+class TKroRelatedObject;
 class TKroRelatedObjectList;
 class TKroView;
 
@@ -45,6 +46,9 @@ public:
     virtual TKroView* CreateRelationDialog(TKroRelatedObjectList* list, const char* title, uint32_t windowNumber,
         uint32_t mask, TKroRect rect);
     virtual TKroView* CreateEditorPage(TKroElement* element, TKroRect rect);
+    // The page of one related object (an alarm or recorder item) in a tab of
+    // its owner's program dialog.
+    virtual TKroView* CreateItemPage(TKroRelatedObject* item, TKroRect rect);
     virtual TKroView* CreateProgramDialog(TKroElement* element);
     // The channel-choice panel of a hardware binding item on the component's
     // editor page.
@@ -69,6 +73,7 @@ TKroView* MakeValueField(const TKroValueFieldRequest& request);
 TKroView* MakeRelationDialog(TKroRelatedObjectList* list, const char* title, uint32_t windowNumber, uint32_t mask,
     TKroRect rect);
 TKroView* MakeEditorPage(TKroElement* element, TKroRect rect);
+TKroView* MakeItemPage(TKroRelatedObject* item, TKroRect rect);
 TKroView* MakeProgramDialog(TKroElement* element);
 TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
 TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,

@@ -4,6 +4,7 @@
 #include "dialogs/TKroDialogClock.h"
 #include "dialogs/TKroDialogEditorList.h"
 #include "process/TKroElementList.h"
+#include "service/AppDialogHardwareTest.h"
 #include "service/AppDialogInfo.h"
 #include "service/AppDialogResets.h"
 #include "service/TKroDialogAlias.h"
@@ -40,5 +41,4 @@ TKroView* NewAliasDialog(const char* title, TKroRect bounds)
 // The resets dialog.
 TKroView* NewResetsDialog(const char* title, TKroRect bounds) { return new AppDialogResets(title, bounds); }
 
-// The hardware test dialog.
-TKroView* NewHardwareTestDialog(const char*, TKroRect) { return nullptr; }
+TKroView* NewHardwareTestDialog(const char* title, TKroRect bounds) { return new AppDialogHardwareTest(title, bounds); }
