@@ -36,8 +36,8 @@ std::string PhaseIds(TKroProcess& process, TKroTabDialog* dialog)
     for (TKroSubProcess* phase = process.FirstPhase(); phase; phase = NextPhase(phase))
         ids += std::to_string(phase->DialogId) + ' ';
     for (TKroView* view = dialog->Client->First; view; view = view->Next)
-        if (auto* page = dynamic_cast<TKroScrollerPhaseItems*>(view->GetPage()))
-            ids += std::to_string(page->Rows.NumberBase()) + ' ';
+        if (auto* page = dynamic_cast<TKroScrollerRelatedObject*>(view->GetPage()))
+            ids += std::to_string(page->NumberBase) + ' ';
     return ids;
 }
 
@@ -236,11 +236,12 @@ TEST_F(ProcessDialogTest, ATimedPhaseOfTimeZeroGreysItsItems)
         EXPECT_TRUE(Enabled(row));
     // The plain page of the production phase has its item rows only.
     OpenTab(dialog, 3);
-    auto* production = dynamic_cast<TKroScrollerPhaseItems*>(dialog->OpenPage);
+    auto* production = dynamic_cast<TKroScrollerRelatedObject*>(dialog->OpenPage);
     ASSERT_NE(production, nullptr);
     EXPECT_EQ(dynamic_cast<TKroScrollerSubProcessTime*>(production), nullptr);
-    EXPECT_EQ(production->ItemRows().size(), 3u);
-    EXPECT_EQ(production->ItemRows()[0]->TopLeft.y - production->TopLeft.y, 20);
+    ASSERT_NE(production->First, nullptr);
+    EXPECT_EQ(production->First->TopLeft.y - production->TopLeft.y, 20);
+    EXPECT_EQ(production->First->Next->Next->Next, nullptr) << "three item rows";
 }
 
 // A tick only requests the choice; closing the dialog, from whatever page,
