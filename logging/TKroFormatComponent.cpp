@@ -24,6 +24,15 @@ TKroElement* ChosenElement(TKroObject* object)
     return element && element->IsLoggable() ? element : nullptr;
 }
 
+// The column of an element: its short name; an element that has none (the
+// RO unit) goes by its type code, so that no column is unnamed and every XML
+// attribute has a name.
+const char* ColumnName(TKroElement* element)
+{
+    const char* name = element->GetShortText();
+    return name[0] ? name : element->TypeCode;
+}
+
 TKroObject* FirstOf(TKroObject* subject)
 {
     auto* list = static_cast<TKroRelatedObjectList*>(subject);
@@ -63,7 +72,7 @@ void TKroFormatComponentCSV::FormatHeader(char* buffer, size_t size, TKroObject*
     std::snprintf(buffer, size, "%s,hh:mm", clock ? clock->DateFormatName() : "");
     for (TKroObject* item = FirstOf(subject); item; item = item->Link) {
         if (TKroElement* element = ChosenElement(item))
-            AppendField(buffer, size, ",%s", element->GetShortText());
+            AppendField(buffer, size, ",%s", ColumnName(element));
     }
 }
 
@@ -105,7 +114,7 @@ void TKroFormatComponentXML::FormatRecord(char* buffer, size_t size, TKroObject*
         if (TKroElement* element = ChosenElement(item)) {
             value[0] = '\0';
             element->CopyValueText(value, sizeof value);
-            AppendField(buffer, size, "%s=\"", element->GetShortText());
+            AppendField(buffer, size, "%s=\"", ColumnName(element));
             AppendXmlEscaped(buffer, size, value);
             AppendField(buffer, size, "%s", "\" ");
         }

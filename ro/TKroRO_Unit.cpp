@@ -189,9 +189,14 @@ void TKroRO_Unit::LeaveManualStop()
     SetState(VsRedraw);
 }
 
+// The unit runs its current process itself, once per pass, instead of
+// passing the event to every process as the base unit does; the information
+// page still gets the event while the unit is shown.
 void TKroRO_Unit::HandleEvent(TKroEvent& event)
 {
     event.ClearAlarmSignal();
+    if (State & VsExposed)
+        GetInfoPage()->HandleEvent(event);
     StatusBar->HandleEvent(event);
     DemandWord |= DemandPass;
     TakeTankLevel();

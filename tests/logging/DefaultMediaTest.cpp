@@ -10,6 +10,7 @@
 #include "logging/TKroLog.h"
 #include "logging/TKroMMC.h"
 #include "logging/TKroSerialPort.h"
+#include "process/TKroDetector.h"
 #include "process/TKroMonitorMedia.h"
 #include "shell/ReleaseDevice.h"
 #include "simulator/SimulatorHost.h"
@@ -61,6 +62,8 @@ TEST_F(DefaultMediaTest, TheHistoryLogsAndEveryOtherMediumWaitsToBeSwitchedOn)
     // the device went off.
     TKroAlarmItem* first = history->GetAlarmLog()->GetItemList()->FirstAlarmItem();
     ASSERT_NE(first, nullptr);
+    EXPECT_NE(dynamic_cast<TKroPowerDetector*>(first->GetMonitor()->GetOwner()), nullptr);
+    EXPECT_STREQ(first->GetSourceText(), "Power failure");
     const std::string line = Root.ReadFile("Simulator/SimDrives/RAMDrive/a_alarm.log");
     EXPECT_EQ(line.rfind("02-11-2009,12:00  ,", 0), 0u) << line;
     EXPECT_EQ(line.substr(26), std::string(first->GetSourceText()) + "\n");
@@ -84,8 +87,7 @@ TEST_F(DefaultMediaTest, TheHistoryLogsAndEveryOtherMediumWaitsToBeSwitchedOn)
     ASSERT_NE(ethernet, nullptr);
     EXPECT_STREQ(GetNetworkRecord()->HostName, "QTX7800");
 
-    // The media's monitors are the last alarm items: the display lists them,
-    // the alarm relay does not.
+    // The display lists the media's monitors; the alarm relay does not.
     auto* list = dynamic_cast<TKroAlarmLCD*>(Registry.RegAlarmLcd);
     ASSERT_NE(list, nullptr);
     for (TKroMonitor* monitor :

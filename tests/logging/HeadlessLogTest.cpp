@@ -17,6 +17,13 @@ const std::string Card = "<element>\n<ttl>SD</ttl>\n<eid>72</eid>\n<rf>8</rf>\n<
                          "<sub>\n<prop>3</prop>\n<format>3</format>\n</sub>\n"
                          "</sublist>\n</element>\n";
 
+// The same card with its alarm and component logs in CSV.
+const std::string CsvCard = "<element>\n<ttl>SD</ttl>\n<eid>72</eid>\n<rf>8</rf>\n<prop>1</prop>\n<sublist>\n"
+                            "<sub>\n<prop>3</prop>\n<format>0</format>\n</sub>\n"
+                            "<sub>\n<prop>3</prop>\n<format>0</format>\n<time>1</time>\n</sub>\n"
+                            "<sub>\n<prop>3</prop>\n<format>3</format>\n</sub>\n"
+                            "</sublist>\n</element>\n";
+
 const std::string AlarmEdges = "input 3 open\ntick 12\ninput 3 closed\ntick 12\n";
 
 const std::string XmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n";
@@ -115,4 +122,49 @@ TEST_F(HeadlessLogTest, ARunWithTheCardOutWritesNothing)
     const std::vector<std::string> records = XmlRecords(File("alarm/AL261216.XML"), false);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].substr(0, 40), "  <object Date=\"16-12-2026\" Time=\"12:00\"");
+}
+
+// The CSV day files at a day change while running: each day's files hold
+// the records of that day; the component file begins again with its header.
+TEST_F(HeadlessLogTest, CsvDayFilesBeginAgainAtADayChange)
+{
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(CsvCard));
+    Run("clock 2026-12-16 23:58:30\nstart\ntick 20\n" + AlarmEdges + "tick 900\n" + AlarmEdges + "tick 300\n");
+    EXPECT_EQ(File("alarm/AL261216.CSV"),
+        "02-11-2009,12:00,On  ,Power failure\n"
+        "16-12-2026,23:58,Off ,Power failure\n"
+        "16-12-2026,23:58,On  ,Status ,Installation: Production\n"
+        "16-12-2026,23:58,Off ,Status ,Installation: Alarm\n");
+    EXPECT_EQ(File("alarm/AL261217.CSV"),
+        "17-12-2026,00:00,On  ,Status ,Installation: Production\n"
+        "17-12-2026,00:00,Off ,Status ,Installation: Alarm\n");
+    const std::string header = "dd-mm-yyyy,hh:mm,IV,PU,FV,RO,FL1\n";
+    EXPECT_EQ(File("data/VL261216.CSV"), header + "16-12-2026,23:59,1,1,0,Production,0.0\n");
+    EXPECT_EQ(File("data/VL261217.CSV"), header + "17-12-2026,00:00,1,1,0,Production,0.0\n");
+}
+
+// The clock set back to a day that has files, while running and at a
+// restart: the records go on after the ones the file holds, and the later
+// day's file keeps its own.
+TEST_F(HeadlessLogTest, TheClockSetBackKeepsTheRecordsOfThatDay)
+{
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(CsvCard));
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 20\n" + AlarmEdges);
+    const std::string sixteenth = File("alarm/AL261216.CSV");
+    ASSERT_EQ(SplitLines(sixteenth).size(), 4u);
+    Run("clock 2026-12-17 10:00:00\nstart\ntick 20\n" + AlarmEdges + "clock 2026-12-16 12:00:00\n" + AlarmEdges);
+    Run("clock 2026-12-16 13:00:00\nstart\ntick 20\n" + AlarmEdges);
+    EXPECT_EQ(File("alarm/AL261216.CSV"),
+        sixteenth
+            + "16-12-2026,12:00,On  ,Status ,Installation: Production\n"
+              "16-12-2026,12:00,Off ,Status ,Installation: Alarm\n"
+              "02-11-2009,12:00,On  ,Power failure\n"
+              "16-12-2026,13:00,Off ,Power failure\n"
+              "16-12-2026,13:00,On  ,Status ,Installation: Production\n"
+              "16-12-2026,13:00,Off ,Status ,Installation: Alarm\n");
+    EXPECT_EQ(File("alarm/AL261217.CSV"),
+        "02-11-2009,12:00,On  ,Power failure\n"
+        "17-12-2026,10:00,Off ,Power failure\n"
+        "17-12-2026,10:00,On  ,Status ,Installation: Production\n"
+        "17-12-2026,10:00,Off ,Status ,Installation: Alarm\n");
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string Header = "dd-mm-yyyy,hh:mm,IV,PU,FV,,FL1";
+const std::string Header = "dd-mm-yyyy,hh:mm,IV,PU,FV,RO,FL1";
 
 // "H" for a header line, "R" for a record.
 std::string Shape(const std::vector<std::string>& lines)
@@ -63,6 +63,7 @@ TEST_F(LogComponentTest, TheIntervalIsTakenInWholeMinutes)
 }
 
 // The XML format has no repeatable header: one header, however many records.
+// Every value is an attribute named by its element.
 TEST_F(LogComponentTest, TheXmlFormatDoesNotRepeatItsHeader)
 {
     NextLogSettings.ComponentFormat = LogFormatXmlIndex;
@@ -73,6 +74,9 @@ TEST_F(LogComponentTest, TheXmlFormatDoesNotRepeatItsHeader)
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[1], "<data>");
     EXPECT_EQ(CountLines(lines, "  <object Date=\"16-12-2026\" Time=\"08:0"), 5);
+    // The RO unit has no short name: its attribute is named by its type code.
+    EXPECT_EQ(lines[2], "  <object Date=\"16-12-2026\" Time=\"08:01\" IV=\"1\" PU=\"1\" FV=\"0\" RO=\"Production\" "
+                        "FL1=\"0.0\" />");
 }
 
 // A changed choice of components asks for a header before the next record;

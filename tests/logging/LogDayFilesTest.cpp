@@ -103,7 +103,7 @@ TEST_F(LogDayFilesTest, CsvDayFilesBeginAgainAtADayChange)
     const std::vector<std::string> alarms17 = SplitLines(LogFile("alarm/AL261217.CSV"));
     ASSERT_EQ(alarms17.size(), 2u);
     EXPECT_EQ(alarms17[0].substr(0, 23), "17-12-2026,00:00,On  ,S");
-    const std::string header = "dd-mm-yyyy,hh:mm,IV,PU,FV,,FL1";
+    const std::string header = "dd-mm-yyyy,hh:mm,IV,PU,FV,RO,FL1";
     EXPECT_EQ(LogFile("data/VL261216.CSV"), header + "\n16-12-2026,23:59,1,1,0,Production,0.0\n");
     EXPECT_EQ(LogFile("data/VL261217.CSV"), header + "\n17-12-2026,00:00,1,1,0,Production,0.0\n");
 }

@@ -1,5 +1,6 @@
 #include "core/ObjectRegistry.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
 #include "process/TKroComponent.h"
 #include "process/TKroElementList.h"
 #include "process/TKroRelatedObject.h"
@@ -7,6 +8,8 @@
 #include "process/TKroReference.h"
 #include "ro/TKroProcess.h"
 #include "ro/TKroRO_Unit.h"
+#include "ro/TKroRoPhases.h"
+#include "ro/TKroRoProduction.h"
 #include "ro/TKroSubProcess.h"
 #include "ro/TKroSubProcessItem.h"
 #include "shell/ReleaseDevice.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,6 +173,56 @@ TEST_F(DefaultInstallationTest, TheAlarmOutputsReportTheirAlarms)
     }
     EXPECT_EQ(relay, "LP=81 CM.max=81");
     EXPECT_EQ(items, 17);
+}
+
+// The production and maintenance counters of the default installation get
+// their battery-RAM cells at the first start, which stores the settings that
+// name them to flash (the default file names none). A restart loads those
+// settings, finds the same cells and counts on; it stores nothing.
+TEST_F(DefaultInstallationTest, CounterCellsTakenAtTheFirstStartAreFoundAgain)
+{
+    auto* unit = dynamic_cast<TKroRO_Unit*>(Registry.RegRoUnit);
+    ASSERT_NE(unit, nullptr);
+    const int32_t productionCell = unit->GetProduction()->GetProductionPhase()->ServiceCell;
+    const int32_t maintenanceCell = unit->MaintenanceCell;
+    ASSERT_NE(productionCell, NoCounterCell);
+    ASSERT_NE(maintenanceCell, NoCounterCell);
+    const std::string flash = Root.HostPath("Simulator/SimDrives/FlashKRO/c_program.xml");
+    const std::string stored = Root.ReadFile("Simulator/SimDrives/FlashKRO/c_program.xml");
+    EXPECT_NE(stored.find("<service>" + std::to_string(productionCell) + "</service>"), std::string::npos);
+    EXPECT_NE(stored.find("<rwlink>0</rwlink>\n<maint>" + std::to_string(maintenanceCell) + "</maint>"),
+        std::string::npos);
+    const auto storedAt = std::filesystem::last_write_time(flash);
+
+    // The inputs start closed: the empty tank starts production, whose
+    // counting phase begins after 30 s. 25 s of it.
+    for (int pass = 0; pass < 300 + 250; ++pass)
+        Host.Tick();
+    uint32_t* production = nullptr;
+    uint32_t* maintenance = nullptr;
+    unit->GetMaintenanceCounter(&production, &maintenance);
+    ASSERT_EQ(*production, 25u);
+    EXPECT_EQ(*maintenance, 25u);
+
+    // A power cycle keeps the battery RAM; the simulator marks its flash
+    // file as the newest bank.
+    ReleaseDevice();
+    WriteNovRamByte(NovBankMarker1, MarkerNewest);
+    ASSERT_TRUE(Host.StartDevice());
+    EXPECT_EQ(StartFlags, 0u) << "the settings come from flash";
+    unit = dynamic_cast<TKroRO_Unit*>(Registry.RegRoUnit);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetProduction()->GetProductionPhase()->ServiceCell, productionCell);
+    EXPECT_EQ(unit->MaintenanceCell, maintenanceCell);
+    EXPECT_TRUE(std::filesystem::last_write_time(flash) == storedAt) << "stored again";
+    unit->GetMaintenanceCounter(&production, &maintenance);
+    EXPECT_EQ(*production, 25u);
+    EXPECT_EQ(*maintenance, 25u);
+    // Production starts again from its first phase; 15 s more.
+    for (int pass = 0; pass < 300 + 150; ++pass)
+        Host.Tick();
+    EXPECT_EQ(*production, 40u);
+    EXPECT_EQ(*maintenance, 40u);
 }
 
 } // namespace

@@ -311,6 +311,37 @@ TEST_F(RoUnitFixture, EvaluatesOnlyOnItsTriggers)
     EXPECT_EQ(Kind(), ProcessKindProduction);
 }
 
+// A manual stop is not kept over a restart: the standby interval rinse it
+// paused is active again, also when the settings were stored during the
+// stop, and comes due after its interval.
+TEST_F(RoUnitFixture, ARestartEndsTheManualStopAndItsPauseOfTheStandbyRinse)
+{
+    Start();
+    Unit->GetStandbyRinse()->SetPropBits(ProcessEnabled);
+    Tank->Low = 1;
+    Pass();
+    Command(RoCmdStopProduction);
+    Passes(120);
+    ASSERT_EQ(Kind(), ProcessKindStandby);
+    const uint32_t storedProp = *Unit->GetStandbyRinse()->GetPropBits();
+    ASSERT_EQ(storedProp & ProcessActive, 0u);
+
+    List.Clear();
+    Store.ClearMap();
+    Unit = nullptr;
+    SetResume(0x55, 0x55);
+    Create();
+    *Unit->GetStandbyRinse()->GetPropBits() = storedProp;
+    Start();
+    ASSERT_EQ(Kind(), ProcessKindStandby);
+    EXPECT_FALSE(Unit->GetUnitFlags() & UnitManualStop);
+    EXPECT_TRUE(Unit->GetStandbyRinse()->Prop & ProcessActive);
+    EXPECT_FALSE(Unit->GetStatusBar()->Contains(Unit->GetManualStopText()));
+    *Unit->GetStandbyRinse()->GetIntervalLimit() = 1;
+    Passes(30, Tick100Ms | TickSecond);
+    EXPECT_EQ(Kind(), ProcessKindRinseStandby);
+}
+
 // Production counts its seconds and the seconds since maintenance into
 // battery-RAM cells and, every 300, into NovRAM; both survive a restart. A
 // new cell is allocated only once, and start maintenance clears the
@@ -402,6 +433,34 @@ TEST_F(RoUnitFixture, TheInformationPageFollowsTheCurrentProcess)
     Pass();
     ASSERT_EQ(Kind(), ProcessKindProduction);
     EXPECT_EQ(Unit->GetInfoPage()->GetSource(), Unit->GetCurrent());
+}
+
+// While the unit is shown its information page brings the elements' status
+// up to date once a second; a hidden unit leaves it.
+TEST_F(RoUnitFixture, TheInformationPageUpdatesTheElementsOnceASecond)
+{
+    struct StatusCounter : TestElement {
+        StatusCounter()
+            : TestElement(0, "SC")
+        {
+        }
+        int UpdateStatus() override { return ++Updates, 0; }
+        int Updates = 0;
+    };
+    Start();
+    ASSERT_TRUE(Unit->State & VsExposed);
+    TKroElementList shown;
+    auto* counter = new StatusCounter;
+    shown.Insert(counter);
+    Registry.RegElementList = &shown;
+    Passes(9);
+    EXPECT_EQ(counter->Updates, 0);
+    Pass(Tick100Ms | TickSecond);
+    EXPECT_EQ(counter->Updates, 1);
+    Unit->Conceal();
+    Pass(Tick100Ms | TickSecond);
+    EXPECT_EQ(counter->Updates, 1);
+    Registry.RegElementList = nullptr;
 }
 
 // The rules follow the state object: a settings file that gives standby

@@ -157,4 +157,36 @@ TEST_F(HeadlessDefaultInstallationTest, StandbyRinsesAfterItsInterval)
         "00100 2 x48\n");
 }
 
+// The RS485 output with its process log switched on writes a line at every
+// phase start from the start-up on: standby, the five phases of production,
+// the three of the rinse and standby again, each with the unit's status and
+// the outputs on (the permeate valve still to the drain as production
+// starts). The power-failure block comes before the first line.
+TEST_F(HeadlessDefaultInstallationTest, TheSerialProcessLogRecordsEveryPhaseStart)
+{
+    std::string settings = Root.ReadFile("FlashDrive/c_qtx7x2x.dft");
+    const std::string serial = "<ttl>485</ttl>\n<eid>71</eid>\n";
+    const size_t rs485 = settings.find(serial);
+    ASSERT_NE(rs485, std::string::npos);
+    const size_t end = settings.find("</element>", rs485);
+    settings.insert(end, "<sublist>\n<sub>\n</sub>\n<sub>\n</sub>\n<sub>\n<prop>1</prop>\n</sub>\n</sublist>\n");
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", settings);
+
+    HeadlessResult result = Run("clock 2026-12-16 10:00:00\nstart\n" + FullThenBetween() + "tick 2\n"
+        + Input(2, "closed") + "tick 350\n" + Input(2, "open") + "tick 5\n" + Input(3, "open") + "tick 3310\n");
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    const std::string rule(53, '=');
+    std::string expected = rule + "\nPower failure : 02-11-2009 12:00 - 16-12-2026 10:00\n" + rule + '\n';
+    // Status and the outputs on at the phase start.
+    for (const char* phase : { "Standby               :  PV   ",
+             "Production            :  IV    FV   ", "Production            :  IV    PU    FV   ",
+             "Production            :  IV    PU    PV   ", "Production            :  IV    PU    PV   ",
+             "Production            :  IV    PU    FV   ", "Rinse                 :  IV    PV    FV   ",
+             "Rinse                 :  IV    PU    PV    FV   " })
+        expected += std::string("16-12-2026  10:00   RO unit: ") + phase + '\n';
+    expected += "16-12-2026  10:01   RO unit: Rinse                 :  IV    PV    FV   \n"
+                "16-12-2026  10:06   RO unit: Standby               :  PV   \n";
+    EXPECT_EQ(Root.ReadFile("Simulator/rs485.txt"), expected);
+}
+
 } // namespace

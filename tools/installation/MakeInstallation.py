@@ -117,6 +117,9 @@ RELAY, INPUT, CURRENT_IN, CONDUCTIVITY, TEMPERATURE, BACKLIGHT = 1, 3, 4, 5, 6, 
 # group. "rf", the lists of related objects ("rellist") and the unit's
 # "processlist" are written by the generator.
 ELEMENTS = [
+    # The power failure first: the start-up record of every alarm log and the
+    # start-up message of the display are the first alarm item's.
+    ("power", 1, "PF", []),
     ("IV", 31, "IV", [("als", "IV"), ("na", "IV")] + hwif(RELAY, 1)),
     ("PU", 30, "PU", [("als", "PU"), ("na", "PU")] + hwif(RELAY, 2)),
     # Switched by the permeate conductivity while production demands it:
@@ -144,26 +147,27 @@ ELEMENTS = [
     ("TM", 25, "TM", [("als", "TM"), ("na", "TM")] + hwif(TEMPERATURE, 1) + [("prog", 3)]),
     ("PR", 94, "PR", [("als", "PR"), ("na", "PR")] + hwif(CURRENT_IN, 1) + [("uni", 1)]),
     ("FL", 90, "FL", [("als", "FL"), ("na", "FL")] + hwif(CURRENT_IN, 2)),
-    # The unit after the elements it controls: they are bound to their
-    # channels when the unit's restore starts its state, and in every pass
-    # they follow the unit's decision at once (the elements take the event
-    # from the last to the first).
-    ("installation", 15, "RO", [("maint", 1)]),
-    ("unit", 16, "ROU", [("sup", 0), ("tklink", ref("TA")), ("rwlink", 0)]),
-    ("power", 1, "PF", []),
-    ("clock", 4, "CLK", []),
-    ("files", 3, "FIL", []),
-    ("messages", 7, "LCD", []),
-    ("display", 13, "LCM", [("sub", [("ttl", "LD")] + hwif(BACKLIGHT, 1))]),
     # Data media: e-mail (no mail server until one is set), the serial
     # outputs and the memory card with their logging off, the network
     # settings, and the alarm history on the RAM drive, which always logs.
+    # Before the unit: the phase start is a bit of one pass, and a medium's
+    # process log sees it only when the unit takes the pass before it.
     ("email", 70, "EMA", [("prop", 0)]),
     ("RS485", 71, "485", []),
     ("card", 72, "SD", [("prop", 0)]),
     ("network", 73, "ETH", []),
     ("history", 74, "HD", []),
     ("RS232", 75, "232", []),
+    # The unit after the elements it controls: they are bound to their
+    # channels when the unit's restore starts its state, and in every pass
+    # they follow the unit's decision at once (the elements take the event
+    # from the last to the first).
+    ("installation", 15, "RO", [("maint", 1)]),
+    ("unit", 16, "ROU", [("sup", 0), ("tklink", ref("TA")), ("rwlink", 0)]),
+    ("clock", 4, "CLK", []),
+    ("files", 3, "FIL", []),
+    ("messages", 7, "LCD", []),
+    ("display", 13, "LCM", [("sub", [("ttl", "LD")] + hwif(BACKLIGHT, 1))]),
 ]
 
 # Outputs of the phases.
