@@ -23,3 +23,10 @@ TKroView* MakeMeasurementDialog(TKroElement* element);
 // The conductivity cell, the temperature sensor and the 0/4-20 mA input.
 TKroView* MakeMeasurementPropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
     TKroRect rect, uint8_t colour);
+// The process, component and alarm logs of the media.
+TKroView* MakeLogDialog(TKroElement* element);
+// The media: the memory card's and e-mail's menus, the network settings and
+// the hard-disk menu.
+TKroView* MakeMediaMenu(TKroElement* element);
+// The hard disk's configuration copy menu (the service menu's "Harddisk").
+TKroView* MakeMediaEditorPage(TKroElement* element, TKroRect rect);

@@ -10,13 +10,17 @@ namespace {
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
     MakeMeasurementDialog,
+    MakeLogDialog,
+    MakeMediaMenu,
 };
 
 const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
     MakeMeasurementPropertiesPage,
 };
 
-const std::initializer_list<EditorPageMaker> EditorPageMakers = {};
+const std::initializer_list<EditorPageMaker> EditorPageMakers = {
+    MakeMediaEditorPage,
+};
 
 template <class Maker, class... Args>
 TKroView* FirstMade(std::initializer_list<Maker> makers, Args... args)
