@@ -9,6 +9,7 @@
 #include "gui/RegisteredDeskTop.h"
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroDeskTop.h"
+#include "gui/TKroInputString.h"
 #include "gui/TKroScreen.h"
 #include "hardware/DClock.h"
 #include "hardware/HardwareAccess.h"
@@ -34,6 +35,8 @@ constexpr size_t EmailActivateLine = 3;
 constexpr uint32_t EmailNotActiveOffset = 20;
 constexpr uint8_t EmailAddressLength = TKroEmail::AddressSize - 1;
 constexpr const char* EmailCharacters = "abcdefghijklmnopqrstuvwxyz0123456789_-.@";
+
+const TKroRect EmailKeyboardRect { 420, 30, 777, 406 };
 
 constexpr uint32_t EthernetNumber = 8100;
 
@@ -189,6 +192,7 @@ TKroDialogConfigEmail::TKroDialogConfigEmail(TKroEmail& email, TKroRect bounds)
         TKroDialogRow::TextField(0, 5, { 20, 120, 370, 135 }, { 60, 0, 350, 15 }, email.Address, EmailCharacters,
             EmailAddressLength)
             .Labelled("Email"));
+    Rows.RowAs<TKroInputString>(6)->KeyboardRect = EmailKeyboardRect;
     Rows.EnableWhen({ 2, 3, 4, 5, 6 }, BitsSet(email.Prop, MediaActivated));
     Rows.OnClose([this] { Email.ApplyActivation(); });
     Refresh();
@@ -334,6 +338,10 @@ TKroView* MakeMediaMenu(TKroElement* element)
                                                    : TKroRect { HardDiskMenuX, 30, HardDiskMenuX + 192, 452 };
         return new TKroMenuProgramHardDisk(ProgramNumberBase(*disk), bounds);
     }
+    // The serial outputs: the list of their logs.
+    if (auto* medium = dynamic_cast<TKroMediaMonitor*>(element))
+        return new TKroMenuProgramList(medium, 0, medium->GetKind(), medium->GetText(), ProgramNumberBase(*medium),
+            MenuPlace(), 0);
     return nullptr;
 }
 
