@@ -298,13 +298,12 @@ TKroMenuConfigHardDisk::TKroMenuConfigHardDisk(uint32_t number, TKroRect bounds)
 
 void TKroMenuConfigHardDisk::HandleEvent(TKroEvent& event)
 {
+    TKroMenuHardDisk::HandleEvent(event);
     if (event.Command == CmHardDiskConfig) {
         event.Command = 0;
         AskForCopy(ConfigEntryLine, { "SOFTWARE\\ORIGINAL\\v*", "SOFTWARE\\BACKUP\\v*", "LOG\\*" },
             ModelFolder() + "SOFTWARE\\OEM\\" + SoftwareVersionFolder + "\\");
-        return;
     }
-    TKroMenuHardDisk::HandleEvent(event);
 }
 
 TKroMenuProgramHardDisk::TKroMenuProgramHardDisk(uint32_t number, TKroRect bounds)
@@ -315,14 +314,13 @@ TKroMenuProgramHardDisk::TKroMenuProgramHardDisk(uint32_t number, TKroRect bound
 
 void TKroMenuProgramHardDisk::HandleEvent(TKroEvent& event)
 {
+    TKroMenuHardDisk::HandleEvent(event);
     if (event.Command == CmHardDiskProgram) {
         event.Command = 0;
         const char* date = Registry.RegClock ? Registry.RegClock->FileDateText() : "";
         AskForCopy(ProgramEntryLine, { "SOFTWARE\\ORIGINAL\\v*", "SOFTWARE\\OEM\\v*" },
             ModelFolder() + "software\\backup\\" + SoftwareVersionFolder + "\\" + date + "\\");
-        return;
     }
-    TKroMenuHardDisk::HandleEvent(event);
 }
 
 TKroView* MakeMediaMenu(TKroElement* element)

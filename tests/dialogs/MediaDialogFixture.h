@@ -1,0 +1,81 @@
+#pragma once
+
+#include "FieldHands.h"
+#include "logging/MediaDeviceFixture.h"
+#include "support/BareDesktop.h"
+
+#include "gui/TKroTabDialog.h"
+#include "gui/TKroWindow.h"
+#include "shell/RunDeviceTick.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A simulated model 7800 with media, its card's log folders made, and a bare
+// desktop on which the media's menus and dialogs open; touches go through
+// the hardware access interface.
+class MediaDialogTest : public MediaDeviceTest {
+protected:
+    TKroDeskTop* Desktop = nullptr;
+    FieldHands Hands { [this](int32_t x, int32_t y) { Touch(x, y); }, [this](uint32_t command) { TouchKey(command); },
+        [this] { return Desktop->Last; } };
+
+    void StartMedia(const std::string& elements)
+    {
+        MakeCardLogFolders();
+        Start(elements);
+        Desktop = UseBareDesktop();
+        Ticks(1);
+    }
+    void Touch(int32_t x, int32_t y)
+    {
+        Host.Touch(x, y, 1);
+        Host.Touch(x, y, 0);
+    }
+    void TouchKey(uint32_t command)
+    {
+        auto* top = dynamic_cast<TKroGroup*>(Desktop->Last);
+        ASSERT_NE(top, nullptr);
+        TKroTouchView* key = KeyOf(top, command);
+        ASSERT_NE(key, nullptr) << "no key for " << command;
+        Hands.TapCentre(key);
+    }
+    void Close(TKroWindow* window) { Hands.TapCentre(window->CloseButton); }
+    // Opens the view on the desktop as a menu row does, and answers it.
+    template <class View>
+    View* Open(TKroView* view)
+    {
+        if (!view)
+            return nullptr;
+        Desktop->OpenWindow(view);
+        view->Draw();
+        return dynamic_cast<View*>(view);
+    }
+    // The tab button k (0 the first) of a tab dialog.
+    static TKroView* Tab(TKroTabDialog* dialog, size_t k)
+    {
+        size_t i = 0;
+        for (TKroView* view = dialog->Client->First; view; view = view->Next)
+            if (dynamic_cast<TKroTabItem*>(view) && i++ == k)
+                return view;
+        return nullptr;
+    }
+    // A log file of the card for the script clock's first day.
+    std::string CardLog(const std::string& name) const
+    {
+        return Root.ReadFile(std::string(CardFolder) + "/QTX7800/log/750342/" + name);
+    }
+    // The touch view of the group's tree that posts the command.
+    static TKroTouchView* KeyOf(TKroGroup* group, uint32_t command)
+    {
+        for (TKroView* view = group->First; view; view = view->Next) {
+            if (auto* key = dynamic_cast<TKroTouchView*>(view); key && key->Command == command)
+                return key;
+            if (auto* inner = dynamic_cast<TKroGroup*>(view))
+                if (TKroTouchView* key = KeyOf(inner, command))
+                    return key;
+        }
+        return nullptr;
+    }
+};
