@@ -15,6 +15,8 @@
 
 namespace {
 
+std::string PicturePath(const std::string& name) { return std::string(RO_TEST_DATA) + "/dialogs/" + name; }
+
 // The card activated with its three logs on: the alarm log in XML, the
 // component log in CSV, the process log; an e-mail medium with its alarm
 // log on.
@@ -51,6 +53,7 @@ TEST_F(LogDialogsTest, TheComponentLogPageGreysByActivateAndFormatAndHandsItsCop
     Hands.TapCentre(rows.Row(4));
     EXPECT_TRUE(Enabled(rows, 5));
     Hands.Choose(rows.RowAs<TKroComboBox>(2), 1);
+    ExpectGoldenPicture(PicturePath("component_log_xml.bmp"), 800, 480);
     EXPECT_FALSE(Enabled(rows, 4)) << "XML has no repeated header";
     EXPECT_FALSE(Enabled(rows, 5));
     EXPECT_TRUE(Enabled(rows, 3));

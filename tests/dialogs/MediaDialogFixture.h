@@ -2,14 +2,17 @@
 
 #include "FieldHands.h"
 #include "logging/MediaDeviceFixture.h"
+#include "gui/RegisteredDeskTop.h"
 #include "support/BareDesktop.h"
 
 #include "gui/TKroTabDialog.h"
 #include "gui/TKroWindow.h"
 #include "shell/RunDeviceTick.h"
+#include "simulator/HostDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 // A simulated model 7800 with media, its card's log folders made, and a bare
@@ -21,11 +24,13 @@ protected:
     FieldHands Hands { [this](int32_t x, int32_t y) { Touch(x, y); }, [this](uint32_t command) { TouchKey(command); },
         [this] { return Desktop->Last; } };
 
-    void StartMedia(const std::string& elements)
+    // With the device's own desktop when not bare.
+    void StartMedia(const std::string& elements, bool bare = true)
     {
         MakeCardLogFolders();
         Start(elements);
-        Desktop = UseBareDesktop();
+        Desktop = bare ? UseBareDesktop() : RegisteredDeskTop();
+        std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
         Ticks(1);
     }
     void Touch(int32_t x, int32_t y)

@@ -15,13 +15,18 @@
 #include "logging/TKroHardDisk.h"
 #include "logging/TKroLog.h"
 #include "logging/TKroMMC.h"
+#include "logging/TKroProcessLog.h"
 #include "process/TKroElementList.h"
+#include "shell/AppDeskTop.h"
+#include "shell/MenuCommands.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::string PicturePath(const std::string& name) { return std::string(RO_TEST_DATA) + "/dialogs/" + name; }
 
 class MediaMenusTest : public MediaDialogTest {
 protected:
@@ -214,6 +219,37 @@ TEST_F(MediaMenusTest, ABackupCopiesTheFlashDriveOntoTheCardAndAWrongCardIsRefus
     TouchKey(CmOk);
     EXPECT_EQ(Desktop->Last, config);
     EXPECT_FALSE(std::filesystem::exists(Root.HostPath(std::string(CardFolder) + "/QTX7800/SOFTWARE/OEM")));
+}
+
+// The operator's way on the device's own desktop: Menu, Media, the card,
+// Properties; the card menu as it looks with the card not activated.
+TEST_F(MediaMenusTest, MediaSdCardOnTheDevicesDesktopActivatesTheCard)
+{
+    StartMedia(PowerDetector() + Medium("SD", 72, 3, 0, "", Sub(1, 1) + Sub(1) + Sub(1)), false);
+    auto* app = dynamic_cast<AppDeskTop*>(Desktop);
+    ASSERT_NE(app, nullptr);
+    auto* card = dynamic_cast<TKroMMC*>(Registry.RegMmc);
+    ASSERT_NE(card, nullptr);
+    Hands.TapCentre(app->GetMenuButton());
+    TouchKey(CmdMedia);
+    auto* media = dynamic_cast<TKroMenuProgramList*>(Desktop->Last);
+    ASSERT_NE(media, nullptr);
+    ASSERT_NE(RowOf(media, card), nullptr);
+    Hands.TapCentre(RowOf(media, card));
+    auto* menu = dynamic_cast<TKroMenuMMCProgram*>(Desktop->Last);
+    ASSERT_NE(menu, nullptr);
+    ExpectGoldenPicture(PicturePath("card_menu_not_activated.bmp"), 800, 480);
+
+    Hands.TapCentre(ListRows(menu).back());
+    auto* settings = dynamic_cast<TKroDialogProgramMMC*>(Desktop->Last);
+    ASSERT_NE(settings, nullptr);
+    Hands.TapCentre(settings->Rows.Row(1));
+    Close(settings);
+    EXPECT_TRUE(card->IsActivated());
+    EXPECT_TRUE(IsLogging(card->GetProcessLog()->Prop));
+    EXPECT_TRUE(std::filesystem::exists(
+        Root.HostPath(std::string(CardFolder) + "/QTX7800/log/750342/process/PL260105.TXT")));
+    EXPECT_TRUE(ListRows(menu).front()->HasState(VsEnabled));
 }
 
 } // namespace
