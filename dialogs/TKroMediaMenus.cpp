@@ -272,7 +272,10 @@ void TKroMenuHardDisk::HandleEvent(TKroEvent& event)
             desktop->CloseTopWindow();
         if (Registry.RegScreen)
             Registry.RegScreen->Flush();
-        CopyDriveFiles(CopyDrive, CopyPattern, (Destination + "data\\").c_str());
+        // A card pulled while the question stood gets no folders made in its
+        // place.
+        if (IsCardPresent())
+            CopyDriveFiles(CopyDrive, CopyPattern, (Destination + "data\\").c_str());
         if (Registry.RegScreen)
             Registry.RegScreen->FillRect(TopLeft.x, TopLeft.y, BottomRight.x + 1, BottomRight.y + 1, 0);
         event.Command = CmClose;

@@ -219,6 +219,19 @@ TEST_F(MediaMenusTest, ABackupCopiesTheFlashDriveOntoTheCardAndAWrongCardIsRefus
     TouchKey(CmOk);
     EXPECT_EQ(Desktop->Last, config);
     EXPECT_FALSE(std::filesystem::exists(Root.HostPath(std::string(CardFolder) + "/QTX7800/SOFTWARE/OEM")));
+    Close(config);
+
+    // Without a card there is nothing to copy onto.
+    PullCard();
+    auto* again = Open<TKroMenuProgramHardDisk>(disk->CreateProgramDialog());
+    ASSERT_NE(again, nullptr);
+    TouchKey(CmHardDiskProgram);
+    auto* noCard = dynamic_cast<TKroConfirmBox*>(Desktop->Last);
+    ASSERT_NE(noCard, nullptr);
+    EXPECT_EQ(noCard->SecondLine, "present");
+    TouchKey(CmOk);
+    EXPECT_EQ(Desktop->Last, again);
+    EXPECT_FALSE(std::filesystem::exists(Root.HostPath(CardFolder)));
 }
 
 // The operator's way on the device's own desktop: Menu, Media, the card,
