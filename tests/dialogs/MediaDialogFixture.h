@@ -4,6 +4,7 @@
 #include "logging/MediaDeviceFixture.h"
 #include "gui/RegisteredDeskTop.h"
 #include "support/BareDesktop.h"
+#include "support/CommandKey.h"
 
 #include "gui/TKroTabDialog.h"
 #include "gui/TKroWindow.h"
@@ -71,16 +72,5 @@ protected:
     {
         return Root.ReadFile(std::string(CardFolder) + "/QTX7800/log/750342/" + name);
     }
-    // The touch view of the group's tree that posts the command.
-    static TKroTouchView* KeyOf(TKroGroup* group, uint32_t command)
-    {
-        for (TKroView* view = group->First; view; view = view->Next) {
-            if (auto* key = dynamic_cast<TKroTouchView*>(view); key && key->Command == command)
-                return key;
-            if (auto* inner = dynamic_cast<TKroGroup*>(view))
-                if (TKroTouchView* key = KeyOf(inner, command))
-                    return key;
-        }
-        return nullptr;
-    }
+    static TKroTouchView* KeyOf(TKroGroup* group, uint32_t command) { return CommandKey(group, command); }
 };
