@@ -1,9 +1,12 @@
 // ro-bench: the cost of the device's passes on the host core, over the
 // default installation of model 7800 with the script clock.
 
+#include "core/ObjectRegistry.h"
+#include "gui/TKroWindow.h"
 #include "hardware/DeviceFile.h"
 #include "hardware/HardwareAccess.h"
 #include "shell/ReleaseDevice.h"
+#include "shell/TKroApplication.h"
 #include "simulator/DataRoot.h"
 #include "simulator/HostClock.h"
 #include "simulator/SimulatorHost.h"
@@ -31,6 +34,18 @@ constexpr int LowLevelInput = 2;
 constexpr int HighLevelInput = 3;
 constexpr int PumpRelay = 2;
 constexpr int PermeateValveRelay = 3;
+// Analogue input registers of the temperature, the feed pressure, the
+// conductivity and the flow.
+constexpr uint32_t TemperatureInput = 11;
+constexpr uint32_t PressureInput = 14;
+constexpr uint32_t ConductivityInput = 10;
+constexpr uint32_t FlowInput = 15;
+// The close button of the alarm messages.
+constexpr int32_t AlarmCloseX = 257;
+constexpr int32_t AlarmCloseY = 390;
+// Touch kinds of the host's touch step.
+constexpr int HostPress = 1;
+constexpr int HostRelease = 0;
 
 // A fresh data root in a temporary folder, seeded from the repository's device
 // files, removed again at the end.
@@ -177,6 +192,42 @@ void BM_StartUp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+// A full redraw of the desktop in production: the application drawn with
+// every view marked for redraw. The plant runs from the empty tank with the
+// measurements in their ranges; the alarm messages are closed first, so that
+// the scheme shows.
+void BM_DesktopRedraw(benchmark::State& state)
+{
+    BenchRoot root;
+    BenchDevice device(root);
+    SimulatorHost& host = device.Host;
+    WriteAnalogInput(TemperatureInput, 160);
+    WriteAnalogInput(PressureInput, 3600);
+    WriteAnalogInput(ConductivityInput, 300);
+    WriteAnalogInput(FlowInput, 2400);
+    host.SetDigitalInput(LowLevelInput, false);
+    for (int i = 0; i < 330; ++i)
+        host.Tick();
+    auto* desktop = static_cast<TKroGroup*>(Registry.RegDesktop);
+    for (int round = 0; round < 5 && dynamic_cast<TKroWindow*>(desktop->Last); ++round) {
+        host.Touch(AlarmCloseX, AlarmCloseY, HostPress);
+        host.Touch(AlarmCloseX, AlarmCloseY, HostRelease);
+        for (int i = 0; i < 20; ++i)
+            host.Tick();
+    }
+    if (!ReadRelay(PumpRelay) || dynamic_cast<TKroWindow*>(desktop->Last)) {
+        state.SkipWithError("the plant is not producing on a bare desktop");
+        return;
+    }
+    TKroApplication* application = Registry.RegApplication;
+    for (auto _ : state) {
+        application->SetState(VsRedraw);
+        application->Draw();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DesktopRedraw);
 
 // One full frame of the 800 x 480 display, one byte a pixel, cleared.
 void BM_FrameMemset(benchmark::State& state)

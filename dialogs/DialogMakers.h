@@ -4,8 +4,11 @@
 
 #include <cstdint>
 
+class TKroComponent;
 class TKroElement;
+class TKroGroup;
 class TKroHwInterfaceItem;
+class TKroRelatedObject;
 class TKroView;
 
 // The makers each dialog family provides; the factory asks them in the
@@ -14,6 +17,8 @@ using ProgramDialogMaker = TKroView* (*)(TKroElement* element);
 using EditorPageMaker = TKroView* (*)(TKroElement* element, TKroRect rect);
 using PropertiesPageMaker = TKroView* (*)(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
     TKroRect rect, uint8_t colour);
+using PanelMaker = TKroView* (*)(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
+using ItemPageMaker = TKroView* (*)(TKroRelatedObject* item, TKroRect rect);
 
 // Switches (type 1, type 2, retry switches).
 TKroView* MakeSwitchDialog(TKroElement* element);
@@ -30,3 +35,20 @@ TKroView* MakeLogDialog(TKroElement* element);
 TKroView* MakeMediaMenu(TKroElement* element);
 // The hard disk's configuration copy menu (the service menu's "Harddisk").
 TKroView* MakeMediaEditorPage(TKroElement* element, TKroRect rect);
+// Modules: the menu of their sub-elements' program dialogs.
+TKroView* MakeModuleMenu(TKroElement* element);
+// Components: the editor page (monitored relays and soft starters with
+// their status switch and current output).
+TKroView* MakeComponentEditorPage(TKroElement* element, TKroRect rect);
+// The channel-choice panel of each kind of hardware item.
+TKroView* MakeHardwarePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
+// Tanks: level switches or a 0/4-20 mA level, storage and dosing tanks.
+TKroView* MakeTankPropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
+    TKroRect rect, uint8_t colour);
+// The dosing pump, the delayed outputs, the permeate valve and the display
+// element.
+TKroView* MakeOutputDialog(TKroElement* element);
+// The alarm outputs and the recorder: a tab per related object.
+TKroView* MakeRelatedObjectDialog(TKroElement* element);
+// Alarm items and recorder items.
+TKroView* MakeRelatedItemPage(TKroRelatedObject* item, TKroRect rect);

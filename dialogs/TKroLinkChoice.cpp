@@ -14,6 +14,20 @@ TKroLinkChoice::TKroLinkChoice(TKroGroup* elementList, uint8_t linked, uint8_t e
     Index = index;
 }
 
+TKroLinkChoice::TKroLinkChoice(TKroGroup* elementList, uint8_t linked, uint8_t eid, BySuffix suffix, int capacity)
+    : ElementList(elementList)
+    , Table(std::make_unique<TKroOptionEntry[]>(size_t(capacity < 2 ? 2 : capacity)))
+    , Entries(capacity < 2 ? 2 : capacity)
+{
+    const char first = suffix.Suffix ? suffix.Suffix[0] : '\0';
+    TKroElement* current = linked ? TKroElementList::FindElement(linked, eid, elementList) : nullptr;
+    int index = 0;
+    // Room for "------" and the end alone leaves every element out.
+    TKroElementList::BuildElementChoiceTable(Table.get(), first ? Entries : 2, elementList, &index, current, eid,
+        uint8_t(first - '0'), true);
+    Index = index;
+}
+
 uint32_t TKroLinkChoice::Key() const
 {
     for (int i = 0; i < Entries && Table[i].Key != OptionTableEnd; ++i) {

@@ -21,6 +21,12 @@ public:
     // capacity counts every entry: "------", at most capacity - 2 elements,
     // the end entry. linked: the element number now stored in the link.
     TKroLinkChoice(TKroGroup* elementList, uint8_t linked, uint8_t eid, uint8_t digit, int capacity);
+    // Only the elements whose one-character suffix is the given one ("0"
+    // included); an empty suffix lists none but "------".
+    struct BySuffix {
+        const char* Suffix;
+    };
+    TKroLinkChoice(TKroGroup* elementList, uint8_t linked, uint8_t eid, BySuffix suffix, int capacity);
 
     const TKroOptionEntry* Options() const { return Table.get(); }
     // The element number of the chosen entry; 0 for "------".

@@ -17,10 +17,11 @@ TKroTimeView::TKroTimeView(TKroRect bounds, DClock& clock, uint32_t textColour, 
 void TKroTimeView::HandleEvent(TKroEvent&)
 {
     const uint8_t minute = Clock.GetMinute();
-    if (minute == ShownMinute)
+    if (minute == ShownMinute && Clock.TimeMode == ShownMode)
         return;
     Draw();
     ShownMinute = minute;
+    ShownMode = Clock.TimeMode;
 }
 
 void TKroTimeView::Draw()

@@ -5,7 +5,7 @@
 class DClock;
 
 // The current time, right-aligned in its bounds. It redraws only when the
-// clock's minute changes.
+// clock's minute or its hour notation changes.
 class TKroTimeView : public TKroView {
 public:
     TKroTimeView(TKroRect bounds, DClock& clock, uint32_t textColour, uint32_t backgroundColour);
@@ -18,4 +18,6 @@ public:
     DClock& Clock;
     // Minute of the last drawing; no minute is 100, so the first pass draws.
     uint8_t ShownMinute = 100;
+    // Hour notation of the last drawing.
+    int32_t ShownMode = -1;
 };

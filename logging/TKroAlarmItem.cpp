@@ -4,6 +4,7 @@
 #include "core/TKroEvent.h"
 #include "hardware/HKroStream.h"
 #include "process/TKroMonitor.h"
+#include "process/TKroViewFactory.h"
 
 #include <cstdio>
 
@@ -78,8 +79,7 @@ void TKroAlarmItem::WriteReport(HKroStream* stream)
     stream->WriteLine(line);
 }
 
-// The alarm item pages come with the dialogs.
-TKroView* TKroAlarmItem::CreateEditorPage(TKroRect) { return nullptr; }
+TKroView* TKroAlarmItem::CreateEditorPage(TKroRect rect) { return MakeItemPage(this, rect); }
 
 int TKroAlarmItem::OffersAutoReset() { return Control->HasFlag80(); }
 void TKroAlarmItem::RequestReset() { ItemFlags |= AlarmItemResetRequested; }

@@ -269,7 +269,7 @@ TKroElement* TKroElementList::FindElement(uint8_t number, uint8_t eid, TKroGroup
 // Entry 0 is "------" and the last entry the end mark; both always fit, so
 // at most capacity - 2 elements are listed.
 int TKroElementList::BuildElementChoiceTable(TKroOptionEntry* table, int capacity, TKroGroup* list, int* index,
-    TKroElement* current, uint8_t eid, uint8_t userDigit)
+    TKroElement* current, uint8_t eid, uint8_t userDigit, bool byDigit)
 {
     if (index)
         *index = 0;
@@ -283,7 +283,7 @@ int TKroElementList::BuildElementChoiceTable(TKroOptionEntry* table, int capacit
             TKroElement* element = AsElement(child);
             if (element->GetElementId() != eid)
                 continue;
-            if (userDigit != 0) {
+            if (userDigit != 0 || byDigit) {
                 const char* suffix = element->GetUserSuffix();
                 if (!suffix || suffix[0] != char('0' + userDigit))
                     continue;

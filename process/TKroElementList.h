@@ -81,9 +81,10 @@ public:
     // when there is no such element.
     static TKroElement* FindElement(uint8_t number, uint8_t eid, TKroGroup* list);
     // Fills a choice table of the elements of one kind for a link field;
-    // answers the number of selectable entries after "------".
+    // answers the number of selectable entries after "------". A user digit
+    // of 0 lists every suffix unless byDigit asks for the suffix "0" too.
     static int BuildElementChoiceTable(TKroOptionEntry* table, int capacity, TKroGroup* list, int* index,
-        TKroElement* current, uint8_t eid, uint8_t userDigit);
+        TKroElement* current, uint8_t eid, uint8_t userDigit, bool byDigit = false);
 
     bool IsNumberUsed(int number) const;
     bool IsNumbering() const { return Numbering; }

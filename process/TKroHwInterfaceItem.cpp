@@ -18,10 +18,16 @@ TKroView* TKroHwInterfaceItem::CreatePropertiesPage(TKroElement* element, const 
     return MakePropertiesPage(this, element, title, bounds, colour);
 }
 
-TKroView* TKroHwInterfaceItem::CreatePanel(TKroGroup*, TKroComponent*)
+TKroView* TKroHwInterfaceItem::CreatePanel(TKroGroup* page, TKroComponent* component)
 {
-    Panel = nullptr;
+    Panel = MakePanel(this, page, component);
     return Panel;
+}
+
+void TKroHwInterfaceItem::ForgetPanel(const TKroView* panel)
+{
+    if (Panel == panel)
+        Panel = nullptr;
 }
 
 int TKroHwInterfaceItem::LevelPercent() { return 0; }

@@ -32,9 +32,12 @@ public:
     // registered view factories; none without one.
     virtual TKroView* CreatePropertiesPage(TKroElement* element, const char* title, const TKroRect& bounds,
         uint8_t colour);
-    // The channel-choice panel of the component's editor page, kept as the
-    // item's panel; none until the dialog layer provides its panels.
+    // The channel-choice panel of the component's editor page, made by the
+    // registered view factories and kept as the item's panel; none without
+    // one.
     virtual TKroView* CreatePanel(TKroGroup* page, TKroComponent* component);
+    // A panel being deleted is no longer the item's.
+    void ForgetPanel(const TKroView* panel);
     // Level of a tank in percent; 0 in the base.
     virtual int LevelPercent();
     virtual int IsBound();

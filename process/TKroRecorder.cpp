@@ -63,8 +63,7 @@ void TKroRecorderItem::WriteReport(HKroStream* stream)
     stream->WriteLine(line);
 }
 
-// The recorder item page comes with the dialogs.
-TKroView* TKroRecorderItem::CreateEditorPage(TKroRect) { return nullptr; }
+TKroView* TKroRecorderItem::CreateEditorPage(TKroRect rect) { return MakeItemPage(this, rect); }
 
 TKroRelatedObject* TKroRecorderItemList::CreateItem(TKroControl* control) { return new TKroRecorderItem(control); }
 

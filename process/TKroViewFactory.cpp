@@ -30,8 +30,9 @@ TKroView* TKroViewFactory::CreateRelationDialog(TKroRelatedObjectList*, const ch
     return nullptr;
 }
 TKroView* TKroViewFactory::CreateEditorPage(TKroElement*, TKroRect) { return nullptr; }
+TKroView* TKroViewFactory::CreateItemPage(TKroRelatedObject*, TKroRect) { return nullptr; }
 TKroView* TKroViewFactory::CreateProgramDialog(TKroElement*) { return nullptr; }
-TKroView* TKroViewFactory::CreatePanel(TKroHwInterfaceItem*, TKroGroup*, uint32_t) { return nullptr; }
+TKroView* TKroViewFactory::CreatePanel(TKroHwInterfaceItem*, TKroGroup*, TKroComponent*) { return nullptr; }
 TKroView* TKroViewFactory::CreatePropertiesPage(TKroHwInterfaceItem*, TKroElement*, const char*, TKroRect, uint8_t)
 {
     return nullptr;
@@ -72,14 +73,19 @@ TKroView* MakeEditorPage(TKroElement* element, TKroRect rect)
     return FirstAnswer([&](TKroViewFactory& f) { return f.CreateEditorPage(element, rect); });
 }
 
+TKroView* MakeItemPage(TKroRelatedObject* item, TKroRect rect)
+{
+    return FirstAnswer([&](TKroViewFactory& f) { return f.CreateItemPage(item, rect); });
+}
+
 TKroView* MakeProgramDialog(TKroElement* element)
 {
     return FirstAnswer([&](TKroViewFactory& f) { return f.CreateProgramDialog(element); });
 }
 
-TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument)
+TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component)
 {
-    return FirstAnswer([&](TKroViewFactory& f) { return f.CreatePanel(item, group, argument); });
+    return FirstAnswer([&](TKroViewFactory& f) { return f.CreatePanel(item, page, component); });
 }
 
 TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+class TKroComponent;
 class TKroElement;
 class TKroGroup;
 class TKroHwInterfaceItem;
+class TKroRelatedObject;
 class TKroRelatedObjectList;
 class TKroView;
 
@@ -44,9 +46,13 @@ public:
     virtual TKroView* CreateRelationDialog(TKroRelatedObjectList* list, const char* title, uint32_t windowNumber,
         uint32_t mask, TKroRect rect);
     virtual TKroView* CreateEditorPage(TKroElement* element, TKroRect rect);
+    // The page of one related object (an alarm or recorder item) in a tab of
+    // its owner's program dialog.
+    virtual TKroView* CreateItemPage(TKroRelatedObject* item, TKroRect rect);
     virtual TKroView* CreateProgramDialog(TKroElement* element);
-    // The selection panel of a hardware binding item.
-    virtual TKroView* CreatePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument);
+    // The channel-choice panel of a hardware binding item on the component's
+    // editor page.
+    virtual TKroView* CreatePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
     // The properties page of a hardware binding item in the program dialog
     // of the element: title, rectangle, background colour.
     virtual TKroView* CreatePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title,
@@ -67,8 +73,9 @@ TKroView* MakeValueField(const TKroValueFieldRequest& request);
 TKroView* MakeRelationDialog(TKroRelatedObjectList* list, const char* title, uint32_t windowNumber, uint32_t mask,
     TKroRect rect);
 TKroView* MakeEditorPage(TKroElement* element, TKroRect rect);
+TKroView* MakeItemPage(TKroRelatedObject* item, TKroRect rect);
 TKroView* MakeProgramDialog(TKroElement* element);
-TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* group, uint32_t argument);
+TKroView* MakePanel(TKroHwInterfaceItem* item, TKroGroup* page, TKroComponent* component);
 TKroView* MakePropertiesPage(TKroHwInterfaceItem* item, TKroElement* element, const char* title, TKroRect rect,
     uint8_t colour);
 // Every registered factory is told.

@@ -222,19 +222,30 @@ void AppDeskTop::HandleCommand(TKroEvent& event)
 }
 
 // An alarm that comes while the content is hidden (main menu open) waits in
-// the alarm word until the desktop shows again; the Alarm button shows the
-// messages at any time.
+// the alarm word and opens the messages at the first pass the content shows
+// again; the Alarm button shows the messages at any time.
 void AppDeskTop::ShowAlarms(TKroEvent& event)
 {
     const bool alarmButton = event.Command == CmdAlarm;
-    if (!(event.What & EvAlarmMessage) && !alarmButton)
-        return;
-    event.What &= ~uint32_t(EvAlarmMessage);
+    bool rowsBuilt = false;
+    if ((event.What & EvAlarmMessage) || alarmButton) {
+        event.What &= ~uint32_t(EvAlarmMessage);
+        if (AlarmDialog)
+            AlarmDialog->BuildRows();
+        rowsBuilt = true;
+    }
     if (!AlarmDialog)
         return;
-    AlarmDialog->BuildRows();
+    // An alarm that comes while the messages are open is in their rows
+    // already: it must not open them again once they are closed.
+    if (Contains(AlarmDialog)) {
+        event.AlarmWord &= ~uint32_t(AlarmCame);
+        return;
+    }
     if (Concealed || !((event.AlarmWord & AlarmCame) || alarmButton))
         return;
+    if (!rowsBuilt)
+        AlarmDialog->BuildRows();
     event.AlarmWord &= ~uint32_t(AlarmCame);
     Draw();
     InsertWindow(AlarmDialog);
@@ -293,6 +304,8 @@ void AppDeskTop::AskForInstallation()
 // menu releases them when it closes.
 void AppDeskTop::OpenInstallation(TKroEvent& event)
 {
+    if (!PendingInstallation)
+        return;
     CloseTopWindow();
     OpenWindow(PendingInstallation);
     PendingInstallation = nullptr;

@@ -11,12 +11,12 @@
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroMenuGroupList.h"
 #include "gui/TKroScreen.h"
-#include "hardware/HKroGroup.h"
 #include "hardware/HardwareAccess.h"
 #include "process/TKroElementList.h"
 #include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
 #include "process/TKroUnit.h"
+#include "service/AppDialogHardwareTest.h"
 #include "service/AppDialogSecurityController.h"
 #include "service/DSecurityCodes.h"
 #include "service/TKroDialogSecurityInternet.h"
@@ -256,15 +256,15 @@ void AppMenuService::AskForHardwareTest()
         Registry.RegScreen->BoxRect(BottomRight.x + 20, TopLeft.y + 150), CmdConfirmToStandby));
 }
 
-// The hardware test dialog releases the standby hold and the channels when
-// it closes.
+// The hardware test dialog holds the units in standby and the channels in
+// test mode, and releases both when it closes.
 void AppMenuService::StartHardwareTest(TKroEvent& event)
 {
+    auto* test = dynamic_cast<AppDialogHardwareTest*>(Held);
     OpenHeld();
     event.Command = 0;
-    PostStandbyHold(event, CmdConfirmToStandby);
-    if (Registry.RegHwGroups)
-        Registry.RegHwGroups->EnterTest();
+    if (test)
+        test->EnterTestMode(event);
 }
 
 AppMenuSecurity::AppMenuSecurity(TKroRect bounds)

@@ -110,6 +110,7 @@ void RunDeviceTick()
         ServiceHook();
         if (Registry.RegApplication)
             Registry.RegApplication->HandleEvent(event);
+        ReplaceConfirmedAssemblyDesktop();
         ServiceHook();
         if (Registry.RegElementList)
             Registry.RegElementList->RunMonitors(event);

@@ -3,6 +3,7 @@
 #include "AppDeskTop.h"
 #include "DLanguage.h"
 #include "TKroApplication.h"
+#include "core/CommandCodes.h"
 #include "core/DefaultLanguageTable.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroFileProgram.h"
@@ -12,11 +13,14 @@
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
 #include "dialogs/TKroDialogFactory.h"
+#include "gui/Colours.h"
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
 #include "gui/TKroScreen.h"
 #include "hardware/DClock.h"
+#include "hardware/DeviceFile.h"
+#include "hardware/HKroGroup.h"
 #include "hardware/HKroComPort.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/HardwareTree.h"
@@ -25,6 +29,7 @@
 #include "logging/TKroAlarmLCD.h"
 #include "logging/TKroEthernet.h"
 #include "process/TKroDetector.h"
+#include "process/TKroElementList.h"
 #include "process/TKroInstallation.h"
 #include "process/TKroSystemManager.h"
 #include "ro/TKroRoCounter.h"
@@ -33,10 +38,12 @@
 #include "scheme/TKroFileScheme.h"
 #include "service/DAlias.h"
 #include "service/DSecurityCodes.h"
+#include "service/AppTestDeskTop.h"
 #include "service/DServiceNumber.h"
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <cstring>
 
 uint32_t StartFlags = 0;
@@ -265,8 +272,28 @@ void CreateApplication()
         Registry.RegApplication = new TKroApplication(Registry.RegScreen->ScreenRect());
 }
 
-// Step 22. The desktop the device shows: the normal desktop.
-TKroDeskTop* ChooseDesktop(TKroRect screen) { return new AppDeskTop(screen); }
+bool CardHoldsBypassMarker()
+{
+    FILE* file = DeviceFileOpen("SimDrives\\SD_Card\\bypass.txt", "r");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// Step 22. A device that has not passed its assembly test, or whose card
+// holds the bypass marker, shows the assembly-test desktop with the process
+// elements concealed; any other the normal desktop.
+TKroDeskTop* ChooseDesktop(TKroRect screen)
+{
+    uint8_t state = 0;
+    ReadNovRamByte(NovRamAssemblyState, &state);
+    if (state == NovAssemblyPassed && !CardHoldsBypassMarker())
+        return new AppDeskTop(screen);
+    if (Registry.RegElementList)
+        Registry.RegElementList->Conceal();
+    return new AppTestDeskTop(screen);
+}
 
 void CreateDesktop()
 {
@@ -289,6 +316,33 @@ void LoadAllTexts()
 void ClearStartInput() { Registry.RegEvent->ClearInput(); }
 
 } // namespace
+
+// The confirmed assembly test hands the device over as the next start would:
+// the channels leave test mode, the elements show again, the units evaluate
+// their state, and the desktop is chosen anew.
+void ReplaceConfirmedAssemblyDesktop()
+{
+    auto* assembly = dynamic_cast<AppTestDeskTop*>(Registry.RegDesktop);
+    if (!assembly || !assembly->TestReady || !Registry.RegApplication)
+        return;
+    Registry.RegApplication->Remove(assembly);
+    delete assembly;
+    Registry.RegDesktop = nullptr;
+    if (Registry.RegHwGroups)
+        Registry.RegHwGroups->LeaveTest();
+    if (Registry.RegElementList)
+        Registry.RegElementList->Expose();
+    if (TKroEvent* event = Registry.RegEvent) {
+        event->UnitCommand = RoCmdAnyUnit;
+        event->UnitCommandSource = 0;
+    }
+    CreateDesktop();
+    auto* desktop = static_cast<TKroDeskTop*>(Registry.RegDesktop);
+    desktop->LoadTexts();
+    const TKroRect screen = Registry.RegScreen->ScreenRect();
+    Registry.RegScreen->FillRect(screen.a.x, screen.a.y, screen.b.x, screen.b.y, ColBlack);
+    desktop->Draw();
+}
 
 void CreateTargetAndScreen()
 {

@@ -25,3 +25,7 @@ void CreateTargetAndScreen();
 // Builds every main object in its fixed order, loads the files and puts the
 // desktop on the screen.
 void StartDevice();
+
+// After the assembly-test desktop's "Test ready" was confirmed: the device
+// goes on with the desktop the next start would choose. Nothing otherwise.
+void ReplaceConfirmedAssemblyDesktop();

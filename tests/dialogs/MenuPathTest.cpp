@@ -1,67 +1,17 @@
-#include "ProgramDialogFixture.h"
+#include "MenuPathFixture.h"
 
 #include "dialogs/TKroMeasurementDialogs.h"
 #include "dialogs/TKroDialogMonitorValue.h"
 #include "gui/TKroButton.h"
 #include "gui/TKroDialogInputValue.h"
 #include "gui/TKroInputValue.h"
-#include "gui/TKroMenuGroupList.h"
-#include "shell/AppDeskTop.h"
-#include "shell/AppMainMenu.h"
-#include "shell/MenuCommands.h"
-#include "support/BareDesktop.h"
 
 #include <string>
 
 namespace {
 
-// The device's own desktop: the operator goes Menu, Installation (agreeing
-// to standby), Programming, Components and touches an element's row.
-class MenuPathTest : public ProgramDialogTest {
+class MenuPathTest : public MenuPath<ProgramDialogTest> {
 protected:
-    AppDeskTop* App = nullptr;
-
-    void SetUp() override
-    {
-        ProgramDialogTest::SetUp();
-        RemoveDeviceDesktop();
-        App = new AppDeskTop(Registry.RegScreen->ScreenRect());
-        Registry.RegApplication->Insert(App);
-        Registry.RegDesktop = App;
-        App->LoadTexts();
-        Desktop = App;
-        Tick();
-    }
-
-    void OpenComponentList()
-    {
-        TouchCentre(App->GetMenuButton()->Bounds());
-        ASSERT_EQ(Desktop->Last, App->GetMainMenu());
-        TouchKey(CmdInstallation);
-        TouchKey(CmOk);
-        TouchKey(CmdProgramming);
-        TouchKey(CmdComponents);
-        ASSERT_NE(dynamic_cast<TKroMenuProgramList*>(Desktop->Last), nullptr);
-    }
-    // Touches the element's row of the open programming list.
-    void TouchRow(int number)
-    {
-        auto* list = dynamic_cast<TKroMenuProgramList*>(Desktop->Last);
-        ASSERT_NE(list, nullptr);
-        for (TKroView* row = list->Client->First; row; row = row->Next)
-            if (auto* item = dynamic_cast<TKroProgramListItem*>(row); item && item->Element == Element(number)) {
-                TouchCentre(item->Bounds());
-                return;
-            }
-        FAIL() << "no row for element " << number;
-    }
-    // Closes the top windows down to the desktop's content.
-    void CloseAll()
-    {
-        while (auto* window = dynamic_cast<TKroWindow*>(Desktop->Last))
-            TouchClose(window);
-    }
-    std::string WorkingCopy() { return Root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml"); }
     static std::string MaximumGroup(const std::string& settings)
     {
         const size_t element = settings.find("<rf>1</rf>");

@@ -172,8 +172,6 @@ protected:
         StartWith(DialogInstallation);
         SettingsModified = 0;
     }
-    // Measurements need their boards to bind (and be enabled).
-    void FitBoards() override { SimulatorHost::PresetBoards(); }
     void TearDown() override
     {
         SettingsModified = 0;

@@ -20,6 +20,12 @@ TEST_F(SwitchDialogTest, EachSwitchTypeOpensItsDialogTitledAndNumbered)
     EXPECT_EQ(retry->Rows.RowAs<TKroInputValue>(1)->WidgetNumber, 2001u);
     EXPECT_EQ(retry->Rows.RowAs<TKroInputValue>(3)->WidgetNumber, 2003u);
     EXPECT_EQ(Element(13)->CreateProgramDialog(), nullptr) << "a status switch has none";
+
+    Element(11)->ProgramDialogBase = 2100;
+    auto* numbered = Open<TKroDialogSwitchOff>(11);
+    ASSERT_NE(numbered, nullptr);
+    EXPECT_EQ(numbered->WindowNumber, 2100u) << "\"wnp\" numbers the dialog and its fields";
+    EXPECT_EQ(numbered->Rows.RowAs<TKroInputValue>(1)->WidgetNumber, 2101u);
 }
 
 TEST_F(SwitchDialogTest, TheTypeOneDelayIsTheOffDelayWhenTheConfigurationSaysSo)

@@ -17,7 +17,7 @@ TEST(ViewFactory, WithoutARegisteredFactoryEveryAnswerIsNone)
     EXPECT_EQ(MakeRelationDialog(nullptr, "x", 1, 8888, TKroRect {}), nullptr);
     EXPECT_EQ(MakeEditorPage(&element, TKroRect {}), nullptr);
     EXPECT_EQ(MakeProgramDialog(&element), nullptr);
-    EXPECT_EQ(MakePanel(nullptr, nullptr, 0), nullptr);
+    EXPECT_EQ(MakePanel(nullptr, nullptr, nullptr), nullptr);
     EXPECT_EQ(MakePropertiesPage(nullptr, nullptr, "", TKroRect {}, 7), nullptr);
     NotifyHostBinding(&element, 1);
 }

@@ -12,16 +12,12 @@
 #include "service/TKroDialogInputCode.h"
 #include "service/TKroDialogSecurityInternet.h"
 #include "support/HoldingMenu.h"
+#include "support/SecretScan.h"
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,20 +32,6 @@ const char* const NewPassword = "fbdec";
 // The security switched on, the access code left at its factory default.
 const std::string Settings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n<sec_codes>\n<codx>9</codx>\n"
                              "</sec_codes>\n<element_list>\n</element_list>\n</data>\n";
-
-// True when text holds word with no token or number character on either
-// side, so that a run of digits inside a sealed token does not count.
-bool HoldsWord(const std::string& text, const std::string& word)
-{
-    auto isTokenChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-        const bool left = at == 0 || !isTokenChar(text[at - 1]);
-        const bool right = at + word.size() == text.size() || !isTokenChar(text[at + word.size()]);
-        if (left && right)
-            return true;
-    }
-    return false;
-}
 
 std::string ValueOf(const std::string& text, const std::string& tag)
 {
@@ -92,20 +74,6 @@ protected:
         TouchKey(CmOk);
         ASSERT_EQ(Desktop->Last, dialog);
     }
-    void TouchBox(const TKroEditBox* field)
-    {
-        const TKroRect box = field->Box();
-        Touch((box.a.x + box.b.x) / 2, (box.a.y + box.b.y) / 2);
-    }
-    // Types into the keypad or keyboard on top, confirms and answers the
-    // question.
-    void Enter(const std::string& keys)
-    {
-        TouchKeys(keys);
-        TouchKey(CmOk);
-        ASSERT_NE(dynamic_cast<TKroAreYouSureBox*>(Desktop->Last), nullptr);
-        TouchKey(CmOk);
-    }
 };
 
 TEST_F(SecretEntryTest, CodesAndPasswordsEnteredOnTheDisplayAreStoredOnlySealed)
@@ -142,17 +110,9 @@ TEST_F(SecretEntryTest, CodesAndPasswordsEnteredOnTheDisplayAreStoredOnlySealed)
     EXPECT_TRUE(Root.Exists(ReportPath));
 
     int scanned = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(Root.Path())) {
-        if (!entry.is_regular_file() || entry.path() == fs::path(Root.HostPath(FactoryPath)))
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::ostringstream content;
-        content << file.rdbuf();
-        ++scanned;
-        for (const std::string& secret : { std::string(MasterCode), std::string(DefaultCode),
-                 std::string(NewCode), std::string(NewPassword), KeyHex })
-            EXPECT_FALSE(HoldsWord(content.str(), secret)) << entry.path() << " holds " << secret;
-    }
+    EXPECT_EQ(FilesHoldingSecrets(Root.Path(), Root.HostPath(FactoryPath),
+                  { MasterCode, DefaultCode, NewCode, NewPassword, KeyHex }, scanned),
+        std::vector<std::string> {});
     EXPECT_GT(scanned, 3);
 }
 

@@ -4,6 +4,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroTarget.h"
 #include "hardware/HardwareAccess.h"
+#include "hardware/NovRamMap.h"
 #include "shell/ReleaseDevice.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ protected:
     {
         SetModelCode(Model7800);
         ResetHardwareRegisters();
+        // A device that passed its assembly test, as the host presets it.
+        WriteNovRamByte(NovRamAssemblyState, NovAssemblyPassed);
         Registry.RegTarget = new TKroTarget("QTX7800", "qtx7x2x");
     }
     void TearDown() override { ReleaseDevice(); }
