@@ -30,6 +30,13 @@ TKroView* MakeMeasurementPropertiesPage(TKroHwInterfaceItem* item, TKroElement* 
     TKroRect rect, uint8_t colour);
 // The RO unit's program menu.
 TKroView* MakeRoUnitMenu(TKroElement* element);
+// The process, component and alarm logs of the media.
+TKroView* MakeLogDialog(TKroElement* element);
+// The media: the memory card's and e-mail's menus, the network settings and
+// the hard-disk menu.
+TKroView* MakeMediaMenu(TKroElement* element);
+// The hard disk's configuration copy menu (the service menu's "Harddisk").
+TKroView* MakeMediaEditorPage(TKroElement* element, TKroRect rect);
 // Modules: the menu of their sub-elements' program dialogs.
 TKroView* MakeModuleMenu(TKroElement* element);
 // Components: the editor page (monitored relays and soft starters with

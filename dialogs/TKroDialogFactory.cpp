@@ -13,6 +13,10 @@ namespace {
 const std::initializer_list<ProgramDialogMaker> ProgramDialogMakers = {
     MakeSwitchDialog,
     MakeMeasurementDialog,
+    // Before the alarm outputs' and the modules' makers: logs are alarm
+    // outputs and media are modules with dialogs of their own.
+    MakeLogDialog,
+    MakeMediaMenu,
     MakeOutputDialog,
     MakeRelatedObjectDialog,
     // Ahead of any maker that answers for modules in general.
@@ -27,6 +31,7 @@ const std::initializer_list<PropertiesPageMaker> PropertiesPageMakers = {
 };
 
 const std::initializer_list<EditorPageMaker> EditorPageMakers = {
+    MakeMediaEditorPage,
     MakeComponentEditorPage,
 };
 

@@ -3,6 +3,7 @@
 #include "DeviceWriteCut.h"
 
 #include <cstring>
+#include <fnmatch.h>
 #include <filesystem>
 #include <strings.h>
 #include <system_error>
@@ -228,4 +229,69 @@ int DeviceMakeFolder(const char* devicePath)
     if (fs::is_directory(host, error))
         return 0;
     return fs::create_directory(host, error) ? 0 : -1;
+}
+
+namespace {
+
+bool MatchesPattern(const std::string& name, const char* pattern)
+{
+    return fnmatch(pattern, name.c_str(), FNM_CASEFOLD) == 0;
+}
+
+// Makes the folder and every missing folder above it, one device path
+// component at a time, so that each is resolved as the device resolves it.
+int MakeFolderTree(const char* devicePath)
+{
+    std::string path(devicePath);
+    while (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    for (size_t end = path.find('\\'); ; end = path.find('\\', end + 1)) {
+        std::string prefix = path.substr(0, end);
+        if (!prefix.empty() && prefix != ".." && DeviceMakeFolder(prefix.c_str()) != 0)
+            return -1;
+        if (end == std::string::npos)
+            return 0;
+    }
+}
+
+} // namespace
+
+bool DeviceFolderMatches(const char* devicePath)
+{
+    std::string path(devicePath);
+    while (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    const size_t split = path.rfind('\\');
+    if (split == std::string::npos)
+        return false;
+    std::string parent;
+    if (!DeviceHostPath(path.substr(0, split).c_str(), parent))
+        return false;
+    const std::string pattern = path.substr(split + 1);
+    std::error_code error;
+    for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error) && MatchesPattern(it->path().filename().string(), pattern.c_str()))
+            return true;
+    }
+    return false;
+}
+
+int DeviceCopyFiles(const char* fromFolder, const char* pattern, const char* toFolder)
+{
+    std::string from;
+    std::string to;
+    std::error_code error;
+    if (!DeviceHostPath(fromFolder, from) || !fs::is_directory(from, error) || MakeFolderTree(toFolder) != 0
+        || !DeviceHostPath(toFolder, to))
+        return -1;
+    int result = 0;
+    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(error) || !MatchesPattern(name, pattern))
+            continue;
+        std::error_code copyError;
+        if (!fs::copy_file(it->path(), fs::path(to) / name, fs::copy_options::overwrite_existing, copyError))
+            result = -1;
+    }
+    return error ? -1 : result;
 }

@@ -26,3 +26,10 @@ bool DeviceFolderExists(const char* devicePath);
 // Whether anything (a file or a folder) is at the path.
 bool DeviceFileExists(const char* devicePath);
 int DeviceMakeFolder(const char* devicePath);
+// Whether a folder matches the path whose last component may hold the
+// wildcards "*" and "?" (matched without regard to case).
+bool DeviceFolderMatches(const char* devicePath);
+// Copies the files of a folder whose names match the pattern into the
+// destination folder, made with its parents when missing. 0 when every
+// matching file was copied, -1 otherwise.
+int DeviceCopyFiles(const char* fromFolder, const char* pattern, const char* toFolder);

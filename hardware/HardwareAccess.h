@@ -156,7 +156,11 @@ void ClearTouch();
 int ReadFlashToFile(uint32_t bank, const char* path);
 int WriteFileToFlash(uint32_t bank, const char* path, uint32_t markerWritten, uint32_t markerReplaced);
 int CheckFileExists(const char* path);
+// The last component of the folder may hold the wildcards "*" and "?".
 int CheckFolderExists(const char* part1, const char* part2);
+// Copies the files of a drive ("F:", the flash drive) matching the pattern
+// into a folder, made when missing. 0 copied, -1 not.
+int CopyDriveFiles(const char* drive, const char* pattern, const char* destination);
 
 int32_t RunHostStep(int key, int32_t x, int32_t y, int kind); // (host)
 int32_t SetStepResult(int32_t value);

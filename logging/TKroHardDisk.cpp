@@ -7,6 +7,7 @@
 #include "hardware/HKroStreamDisk.h"
 #include "hardware/HardwareAccess.h"
 #include "hardware/NovRamMap.h"
+#include "process/TKroViewFactory.h"
 
 TKroHardDisk::TKroHardDisk()
     : TKroMediaMonitor(MediaHardDisk)
@@ -33,3 +34,5 @@ TKroHardDisk::TKroHardDisk()
 TKroHardDisk::~TKroHardDisk() = default;
 
 void TKroHardDisk::WriteReport(HKroStream*) {}
+
+TKroView* TKroHardDisk::CreateEditorPage(TKroRect bounds) { return MakeEditorPage(this, bounds); }

@@ -23,6 +23,8 @@ public:
 
     // The history has no settings of its own to report.
     void WriteReport(HKroStream* stream) override;
+    // The copy of the device's software onto the memory card.
+    TKroView* CreateEditorPage(TKroRect bounds) override;
 
     TKroFileLogAlarm* GetHistory() const { return History.get(); }
 

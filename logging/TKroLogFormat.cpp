@@ -12,8 +12,15 @@ namespace {
 
 constexpr size_t IdentitySize = 32;
 
-// Only letters and digits of an identity text enter a path, so that no
-// separator, dot or other character changes where a file goes.
+void IdentityTexts(char* model, char* serial)
+{
+    TKroTarget* target = Registry.RegTarget;
+    CopyPathSafe(model, IdentitySize, target ? target->Name() : "");
+    CopyPathSafe(serial, IdentitySize, target ? target->SerialNumber() : "");
+}
+
+} // namespace
+
 void CopyPathSafe(char* buffer, size_t size, const char* text)
 {
     size_t n = 0;
@@ -23,15 +30,6 @@ void CopyPathSafe(char* buffer, size_t size, const char* text)
     }
     buffer[n] = '\0';
 }
-
-void IdentityTexts(char* model, char* serial)
-{
-    TKroTarget* target = Registry.RegTarget;
-    CopyPathSafe(model, IdentitySize, target ? target->Name() : "");
-    CopyPathSafe(serial, IdentitySize, target ? target->SerialNumber() : "");
-}
-
-} // namespace
 
 TKroLogFormat::TKroLogFormat(int32_t index, const char* name, const char* folder, const char* prefix,
     const char* extension, uint8_t formatFlags)

@@ -62,4 +62,7 @@ protected:
 // Appends text to the buffer as the value of an XML attribute: '&', '<',
 // '>' and '"' become their entities, so that no text of the device breaks
 // the file. What does not fit is cut at a whole character or entity.
+// Only letters and digits of an identity text enter a path, so that no
+// separator, dot or other character changes where a file goes.
+void CopyPathSafe(char* buffer, size_t size, const char* text);
 void AppendXmlEscaped(char* buffer, size_t size, const char* text);

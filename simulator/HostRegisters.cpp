@@ -324,7 +324,21 @@ int CheckFileExists(const char* path)
 int CheckFolderExists(const char* part1, const char* part2)
 {
     std::string folder = std::string(part1 ? part1 : "") + (part2 ? part2 : "");
+    if (folder.find_first_of("*?") != std::string::npos)
+        return DeviceFolderMatches(folder.c_str()) ? 1 : 0;
     return DeviceFolderExists(folder.c_str()) ? 1 : 0;
+}
+
+// The device path of the flash drive "F:".
+constexpr const char* FlashDriveFolder = "..\\FlashDrive";
+
+// The drive letter and pattern are mapped here, never handed to a shell; the
+// flash drive is the only drive there is to copy from.
+int CopyDriveFiles(const char* drive, const char* pattern, const char* destination)
+{
+    if (!drive || !pattern || !destination || std::strcmp(drive, "F:") != 0)
+        return -1;
+    return DeviceCopyFiles(FlashDriveFolder, pattern, destination);
 }
 
 int32_t RunHostStep(int key, int32_t x, int32_t y, int kind)

@@ -78,4 +78,27 @@ TEST_F(DeviceFileTest, AnythingAtThePathExists)
     EXPECT_FALSE(DeviceFileExists(nullptr));
 }
 
+TEST_F(DeviceFileTest, WildcardFolderChecksMatchFoldersByPatternWithoutRegardToCase)
+{
+    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/software/original/V1010300/x.txt", "x");
+    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/software/oem/readme.txt", "x");
+    EXPECT_TRUE(DeviceFolderMatches("SimDrives\\SD_Card\\QTX7800\\SOFTWARE\\ORIGINAL\\v*"));
+    EXPECT_FALSE(DeviceFolderMatches("SimDrives\\SD_Card\\QTX7800\\SOFTWARE\\OEM\\*")) << "a file is no folder";
+    EXPECT_FALSE(DeviceFolderMatches("SimDrives\\SD_Card\\QTX7800\\SOFTWARE\\BACKUP\\v*"));
+    EXPECT_FALSE(DeviceFolderMatches("..\\..\\*"));
+}
+
+TEST_F(DeviceFileTest, MatchingFilesAreCopiedIntoANewFolderTree)
+{
+    Root.WriteFile("FlashDrive/a.lan", "language");
+    Root.WriteFile("FlashDrive/b.fnt", "font");
+    Root.WriteFile("FlashDrive/noextension", "n");
+    EXPECT_EQ(DeviceCopyFiles("..\\FlashDrive", "*.*", "SimDrives\\SD_Card\\M\\software\\oem\\v1\\data\\"), 0);
+    EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/SD_Card/M/software/oem/v1/data/a.lan"), "language");
+    EXPECT_EQ(Root.ReadFile("Simulator/SimDrives/SD_Card/M/software/oem/v1/data/b.fnt"), "font");
+    EXPECT_FALSE(DeviceFileExists("SimDrives\\SD_Card\\M\\software\\oem\\v1\\data\\noextension"));
+    EXPECT_EQ(DeviceCopyFiles("..\\FlashDrive", "*.*", "..\\..\\outside\\"), -1);
+    EXPECT_EQ(DeviceCopyFiles("..\\Missing", "*.*", "SimDrives\\x\\"), -1);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,32 @@ TEST(HeadlessMediaTest, TheHistoryAndTheSerialOutputGoOnOverARestart)
     EXPECT_EQ(restored[4].substr(18), ",1,On  ,Power failure");
     EXPECT_EQ(restored[5].substr(18), ",0,Off ,Power failure");
     EXPECT_EQ(SplitText(root.ReadFile("Simulator/rs485.txt")).size(), 6u);
+}
+
+// Media, SD card on the device's screen: activating the card starts its
+// logs' day files; switching its alarm log off closes the XML day file with
+// its footer.
+TEST(HeadlessMediaTest, TheCardIsActivatedAndItsAlarmLogSwitchedOffOnTheScreen)
+{
+    TestDataRoot root;
+    root.WriteFile("FlashDrive/c_qtx7x2x.dft",
+        MediaSettingsFile(PowerDetector() + PressureSwitch() + Medium("SD", 72, 3, 0, "", Sub(1, 1) + Sub(1) + Sub(1))));
+    const std::string logs = "Simulator/SimDrives/SD_Card/QTX7800/log/750342/";
+    for (const char* folder : { "alarm", "data", "process" })
+        std::filesystem::create_directories(root.HostPath(logs + folder + "/temp"));
+    // Menu, Media, the card, Properties, "Activate", Close.
+    const std::string activate = "tap 70 459\ntap 101 310\ntap 301 70\ntap 301 70\ntap 461 77\ntap 600 432\n";
+    // The alarm log's row, "Activate", Close.
+    const std::string alarmLogOff = "tap 301 110\ntap 461 77\ntap 600 432\n";
+
+    HeadlessResult result = RunHeadless(root.Path(),
+        "clock 2026-12-16 10:00:00\nstart\n" + activate + "input 3 open\ntick 12\n" + alarmLogOff);
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_TRUE(std::filesystem::exists(root.HostPath(logs + "process/PL261216.TXT")));
+    const std::string alarms = root.ReadFile(logs + "alarm/AL261216.XML");
+    EXPECT_NE(alarms.find("Press. switch"), std::string::npos) << alarms;
+    ASSERT_GE(alarms.size(), 8u);
+    EXPECT_EQ(alarms.substr(alarms.size() - 8), "</data>\n");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "hardware/NovRamMap.h"
 #include "shell/ReleaseDevice.h"
 #include "shell/RunDeviceTick.h"
+#include "support/CommandKey.h"
 #include "shell/StartDevice.h"
 #include "shell/TKroApplication.h"
 #include "simulator/SimulatorHost.h"
@@ -87,17 +88,7 @@ protected:
     void TouchClose(TKroWindow* window) { TouchCentre(window->CloseButton->Bounds()); }
 
     // The touch view of the group's tree that posts the command.
-    static TKroTouchView* KeyOf(TKroGroup* group, uint32_t command)
-    {
-        for (TKroView* view = group->First; view; view = view->Next) {
-            if (auto* key = dynamic_cast<TKroTouchView*>(view); key && key->Command == command)
-                return key;
-            if (auto* inner = dynamic_cast<TKroGroup*>(view))
-                if (TKroTouchView* key = KeyOf(inner, command))
-                    return key;
-        }
-        return nullptr;
-    }
+    static TKroTouchView* KeyOf(TKroGroup* group, uint32_t command) { return CommandKey(group, command); }
     // Touches the key of the top window that posts the command.
     void TouchKey(uint32_t command)
     {
