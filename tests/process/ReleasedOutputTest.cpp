@@ -86,19 +86,22 @@ protected:
 TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrivesItsNewChannel)
 {
     enum Kind { Valve, Starter, StarterOutput, Recorder };
+    constexpr int Deleted = -1;
     struct Case {
         const char* Name;
         Kind What;
-        uint8_t NewChannel; // 0: "------"
+        int NewChannel; // 0: "------"
     } cases[] = {
         { "valve on, rebound", Valve, 2 },
         { "valve on, released", Valve, 0 },
+        { "valve on, deleted", Valve, Deleted },
         { "soft starter at 60 %, its relay rebound", Starter, 2 },
         { "soft starter at 60 %, released", Starter, 0 },
         { "soft starter at 60 %, its speed output rebound", StarterOutput, 2 },
         { "soft starter at 60 %, its speed output released", StarterOutput, 0 },
         { "recorder outputting, rebound", Recorder, 2 },
         { "recorder outputting, released", Recorder, 0 },
+        { "recorder outputting, deleted", Recorder, Deleted },
     };
     constexpr int32_t Counts12mA = 2162;
     for (const Case& c : cases) {
@@ -123,10 +126,15 @@ TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrive
             ASSERT_NE(OutputCounts(1), 0) << "outputting before";
         }
 
-        // What the hardware panel does: the new number, then the owner
-        // applies the settings.
-        moved->SetHardwareNumber(c.NewChannel);
-        List.ApplyAllSettings();
+        if (c.NewChannel == Deleted) {
+            List.Remove(moved);
+            delete moved;
+        } else {
+            // What the hardware panel does: the new number, then the owner
+            // applies the settings.
+            moved->SetHardwareNumber(uint8_t(c.NewChannel));
+            List.ApplyAllSettings();
+        }
         Pass();
 
         if (relayKind) {
