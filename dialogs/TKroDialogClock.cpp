@@ -25,7 +25,9 @@ enum : size_t {
 };
 
 constexpr int32_t YearMinimum = 2000;
-constexpr int32_t YearMaximum = 9000;
+// The real-time clock counts the years from 1980 in seven bits: 2107 is
+// its last year, and a later one would not be taken.
+constexpr int32_t YearMaximum = 2107;
 
 // Row of the date page whose maximum follows the month.
 constexpr size_t DayRow = 3;

@@ -165,6 +165,18 @@ void TKroDialogEditorCompRelayMonitor::ValueChanged()
     Running = false;
 }
 
+void TKroDialogEditorCompRelayMonitor::EnterInnerPanel(TKroDialogEditorComponent* page)
+{
+    if (TKroPanelHwInterface* panel = page ? page->SelectedPanel() : nullptr)
+        panel->Enter();
+}
+
+void TKroDialogEditorCompRelayMonitor::Enter()
+{
+    TKroDialogEditorComponent::Enter();
+    EnterInnerPanel(StatusPage);
+}
+
 TKroDialogEditorComponent* TKroDialogEditorCompRelayMonitor::AddInnerPage(TKroComponent& inner, size_t labelLine,
     int32_t labelY, int32_t y1, int32_t y2)
 {
@@ -226,6 +238,12 @@ void TKroDialogEditorComponentSoftStarter::ValueChanged()
     if (CurrentOutput && OutputPage)
         FollowOuter(*CurrentOutput, *OutputPage, true);
     Running = false;
+}
+
+void TKroDialogEditorComponentSoftStarter::Enter()
+{
+    TKroDialogEditorCompRelayMonitor::Enter();
+    EnterInnerPanel(OutputPage);
 }
 
 TKroView* MakeComponentEditorPage(TKroElement* element, TKroRect rect)

@@ -65,6 +65,9 @@ public:
         bool refreshNow);
 
     void ValueChanged() override;
+    // The status switch's panel rebuilds its channel table too, so that an
+    // input taken or freed on another page shows here.
+    void Enter() override;
 
     TKroComponent* StatusSwitch;
     TKroDialogEditorComponent* StatusPage = nullptr;
@@ -78,6 +81,9 @@ protected:
     // the inner panel is refreshed, otherwise the inner component gives up
     // its channel and the panel (or the whole inner page) is grey.
     void FollowOuter(TKroComponent& inner, TKroDialogEditorComponent& page, bool greyWholePage);
+    // The inner page's panel rebuilds its channel table (the inner page
+    // itself is not entered: only its panel shows).
+    static void EnterInnerPanel(TKroDialogEditorComponent* page);
     // The inner component takes this component's short name.
     void ShareShortName(TKroComponent& inner) const;
 
@@ -93,6 +99,8 @@ public:
         TKroComponent* currentOutput, TKroRect bounds);
 
     void ValueChanged() override;
+    // The speed output's panel rebuilds its channel table too.
+    void Enter() override;
 
     TKroComponent* CurrentOutput;
     TKroDialogEditorComponent* OutputPage = nullptr;

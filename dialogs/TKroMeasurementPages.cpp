@@ -109,12 +109,14 @@ TKroDialogCmRelProperties::TKroDialogCmRelProperties(TKroCmRelative& element, TK
     , DividendLabel(std::string(Rows.Line(1)) + " 1")
     , DivisorLabel(std::string(Rows.Line(1)) + " 2")
 {
+    // The value boxes stand behind the labels' digits.
+    const TKroRect linkBox { 120, 0, 190, 15 };
     Rows.Add(*this,
         {
             TKroDialogRow::CheckBox(0, { 20, 20, 88, 35 }, element.Program, MeasurementShown),
-            TKroDialogRow::Choice(1, 2, { 20, 70, 140, 85 }, { 104, 0, 174, 15 }, Dividend.Index, Dividend.Options())
+            TKroDialogRow::Choice(1, 2, { 20, 70, 140, 85 }, linkBox, Dividend.Index, Dividend.Options())
                 .Labelled(DividendLabel.c_str()),
-            TKroDialogRow::Choice(1, 3, { 20, 120, 140, 135 }, { 104, 0, 174, 15 }, Divisor.Index, Divisor.Options())
+            TKroDialogRow::Choice(1, 3, { 20, 120, 140, 135 }, linkBox, Divisor.Index, Divisor.Options())
                 .Labelled(DivisorLabel.c_str()),
         });
 }

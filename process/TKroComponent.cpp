@@ -13,6 +13,20 @@
 
 #include <cstdio>
 
+namespace {
+
+// A channel given up is left at rest, so that no output stays driven by a
+// component that no longer owns it: a relay off, a current output at 0.
+void PutAtRest(HKroHardware& channel)
+{
+    if (channel.GetType() == HwTypeRelay)
+        channel.Off();
+    else if (channel.GetType() == HwTypeCurrentOut)
+        channel.SetValue(0);
+}
+
+} // namespace
+
 TKroComponent::TKroComponent(uint32_t referenceCode)
     : TKroElement(referenceCode, TKroRect { 0, 0, 30, 80 })
     , HardwareInterface(new TKroHardwareInterface)
@@ -118,6 +132,9 @@ void TKroComponent::AttachHardware()
     const bool bound = hwif.IsBound();
     if (bound)
         NotifyHostBinding(this, 1);
+    // An output commanded on keeps running on the channel it is moved to.
+    if (bound && (ElementFlags & ElementOutputOn))
+        hwif.GetBoundChannel()->On();
     if (hwif.ChannelType != 0) {
         if (bound)
             ReferenceControl->Enable();
@@ -176,8 +193,10 @@ void TKroComponent::DetachHardware()
         NotifyHostBinding(this, 0);
     if (HardwareInterface->ChannelType == 0)
         return;
-    if (channel)
+    if (channel) {
+        PutAtRest(*channel);
         channel->ReleaseUser();
+    }
     HardwareInterface->SetBoundChannel(nullptr);
     ReferenceControl->Disable();
 }

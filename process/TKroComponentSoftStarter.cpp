@@ -22,13 +22,16 @@ bool TKroComponentSoftStarter::CurrentOutputBound() const
 
 void TKroComponentSoftStarter::SendSpeed() { CurrentOutput->GetHardwareInterface()->WriteValue(Speed, 0, 100); }
 
-void TKroComponentSoftStarter::ChooseActuatorKind()
+void TKroComponentSoftStarter::FollowCurrentOutput()
 {
     if (!CurrentOutput)
         return;
     Actuator.EditorKind = ActuatorCheckBox;
-    if (CurrentOutputBound())
-        Actuator.EditorKind = ActuatorPercentage;
+    if (!CurrentOutputBound())
+        return;
+    Actuator.EditorKind = ActuatorPercentage;
+    if (ElementFlags & ElementOn)
+        SendSpeed();
 }
 
 // The current output reports inside the starter's report and shows the
@@ -69,10 +72,10 @@ void TKroComponentSoftStarter::SetHardwareNumber(uint8_t number)
 void TKroComponentSoftStarter::ApplySettings()
 {
     TKroCompRelayMonitor::ApplySettings();
-    ChooseActuatorKind();
+    FollowCurrentOutput();
 }
 
-void TKroComponentSoftStarter::RefreshOutput() { ChooseActuatorKind(); }
+void TKroComponentSoftStarter::RefreshOutput() { FollowCurrentOutput(); }
 
 void TKroComponentSoftStarter::ControlOn(uint32_t value)
 {

@@ -39,5 +39,8 @@ private:
     bool CurrentOutputBound() const;
     // The current output is set to the speed between 0 and 100 %.
     void SendSpeed();
-    void ChooseActuatorKind();
+    // The actuator is a percentage field while the current output is bound;
+    // a running starter sends its speed to the output bound now (one that
+    // was just moved to another channel).
+    void FollowCurrentOutput();
 };

@@ -17,11 +17,15 @@
 
 namespace {
 
+// The unit choice as the dialogs offer it; the values themselves are shown
+// in the shorter unit texts below.
 const TKroOptionEntry ConductivityUnits[] = {
-    { 0, ConductivityMicroSiemens, "\xB5" "S", "\xB5" "S/cm" },
-    { 0, ConductivityPpm, "ppm", "TDS" },
+    { 0, ConductivityMicroSiemens, "\xB5" "S/cm", "\xB5" "S/cm" },
+    { 0, ConductivityPpm, "TDS", "TDS" },
     { 0, OptionTableEnd, "", "" },
 };
+constexpr const char* MicroSiemensText = "\xB5" "S";
+constexpr const char* PpmText = "ppm";
 
 // Above 1000,00 uS the display shows whole uS.
 constexpr uint32_t WholeMicroSiemensAbove = 100000;
@@ -115,13 +119,13 @@ void TKroConductivity::UpdateUnit()
         ValueDecimals = 2;
         Scale = 100;
         LimitDecimals = 1;
-        SetUnitText(ConductivityUnits[0].Text);
+        SetUnitText(MicroSiemensText);
         break;
     case ConductivityPpm:
         ValueDecimals = 0;
         Scale = 1;
         LimitDecimals = 0;
-        SetUnitText(ConductivityUnits[1].Text);
+        SetUnitText(PpmText);
         break;
     default:
         SetUnitText(UnknownUnitText);

@@ -12,7 +12,15 @@ const TKroOptionEntry FlowUnits[] = {
     { 0, OptionTableEnd, "", "" },
 };
 
+// The unit choice as the dialogs offer it; the values are shown with the
+// unit texts below ("Psi").
 const TKroOptionEntry PressureUnits[] = {
+    { 0, PressureKiloPascal, "kPa", "kPa" },
+    { 0, PressureBar, "bar", "bar" },
+    { 0, PressurePsi, "psi", "psi" },
+    { 0, OptionTableEnd, "", "" },
+};
+const TKroOptionEntry PressureUnitTexts[] = {
     { 0, PressureKiloPascal, "kPa", "kPa" },
     { 0, PressureBar, "bar", "bar" },
     { 0, PressurePsi, "Psi", "Psi" },
@@ -78,5 +86,5 @@ void TKroPressure::UpdateUnit()
     default:
         break;
     }
-    SetUnitText(UnitOf(PressureUnits, Unit));
+    SetUnitText(UnitOf(PressureUnitTexts, Unit));
 }

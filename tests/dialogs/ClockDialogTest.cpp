@@ -144,18 +144,39 @@ TEST_F(ClockDialogTest, TheDayRowsMaximumFollowsMonthAndYear)
     EXPECT_EQ(DateField(3)->Maximum, 30u);
 }
 
-TEST_F(ClockDialogTest, TheYearStaysWithin2000And9000)
+// The clock's years end at 2107: the keypad refuses a later year (which the
+// clock would drop together with the time), and an accepted year is written
+// when the dialog closes.
+TEST_F(ClockDialogTest, TheYearStaysWithin2000And2107)
 {
-    SetClock(2024, 5, 1, 9, 0);
-    OpenDialog();
-    OpenTab(Dialog, 1);
     struct Case {
         const char* Keys;
-        int32_t Year;
-    } cases[] = { { "1999", 2024 }, { "2000", 2000 }, { "9001", 2000 }, { "9000", 9000 } };
+        bool Accepted;
+    } cases[] = { { "1999", false }, { "2000", true }, { "2107", true }, { "2108", false }, { "9000", false } };
     for (const Case& c : cases) {
-        Hands.EnterValue(DateField(1), c.Keys);
-        EXPECT_EQ(Dialog->Copy.Year, c.Year) << c.Keys;
+        SCOPED_TRACE(c.Keys);
+        SetClock(2024, 5, 1, 9, 0);
+        OpenDialog();
+        OpenTab(Dialog, 1);
+        Hands.TapBox(DateField(1));
+        TKroView* keypad = Desktop->Last;
+        for (int i = 0; i < 4; ++i)
+            TouchKey(CmKeyBase + 8);
+        for (const char* key = c.Keys; *key; ++key)
+            TouchKey(CmKeyBase + uint8_t(*key));
+        TouchKey(CmOk);
+        if (dynamic_cast<TKroAreYouSureBox*>(Desktop->Last))
+            TouchKey(CmOk);
+        const bool refused = Desktop->Last == keypad;
+        EXPECT_EQ(refused, !c.Accepted) << "the keypad's answer";
+        if (refused)
+            TouchKey(CmClose);
+        EXPECT_EQ(Dialog->Copy.Year, c.Accepted ? std::stoi(c.Keys) : 2024);
+        Close(Dialog);
+        const RtcTime now = ReadClock();
+        EXPECT_EQ(now.Year, c.Accepted ? std::stoi(c.Keys) : 2024) << "the year written";
+        EXPECT_EQ(now.Hour, 9) << "the time kept";
+        EXPECT_EQ(now.Month, 5);
     }
 }
 

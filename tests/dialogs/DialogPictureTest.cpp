@@ -29,6 +29,14 @@ TEST_F(DialogPictureTest, TheConductivityDialogsTabs)
     }
 }
 
+// The relative conductivity's properties: its two conductivities, each
+// label with its digit in front of the value box.
+TEST_F(DialogPictureTest, TheRelativeConductivityProperties)
+{
+    ASSERT_NE(Open<TKroDialogProgramCmRelative>(5), nullptr);
+    ExpectGoldenPicture(PicturePath("relative_conductivity.bmp"), 800, 480);
+}
+
 // A retry switch set to one attempt: the interval is grey.
 TEST_F(DialogPictureTest, TheRetrySwitchDialog)
 {

@@ -4,6 +4,7 @@
 
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroListBox.h"
+#include "gui/TKroScrollBar.h"
 
 #include "core/ObjectRegistry.h"
 #include "dialogs/TKroDialogEditorComponent.h"
@@ -197,21 +198,44 @@ protected:
     // and leaves the value as it was.
     bool Offers(const TKroEditBox* field, int index)
     {
-        Hands.TapBox(field);
-        auto* list = dynamic_cast<TKroListBox*>(Desktop->Last);
-        if (!list)
+        TKroView* row = ListRow(field, index);
+        if (!row)
             return false;
-        int row = 0;
-        for (TKroView* view = list->Client->First; view; view = view->Next)
-            if (dynamic_cast<TKroListItem*>(view) && row++ == index) {
-                Hands.TapCentre(view);
-                break;
-            }
+        Hands.TapCentre(row);
         const bool asked = dynamic_cast<TKroAreYouSureBox*>(Desktop->Last) != nullptr;
         if (asked)
             TouchKey(CmCancel);
         TouchKey(CmClose);
         return asked;
+    }
+    // Touches the field and answers row `index` of the list it opens, paged
+    // into view with the list's scroll bar; none (a failure) without it.
+    TKroView* ListRow(const TKroEditBox* field, int index)
+    {
+        Hands.TapBox(field);
+        auto* list = dynamic_cast<TKroListBox*>(Desktop->Last);
+        if (!list) {
+            ADD_FAILURE() << "no list";
+            return nullptr;
+        }
+        int row = 0;
+        for (TKroView* view = list->Client->First; view; view = view->Next)
+            if (dynamic_cast<TKroListItem*>(view) && row++ == index) {
+                for (int page = 0; page < 10 && !list->Client->IsVisible(view) && list->Client->ScrollBar; ++page)
+                    TouchCentre(list->Client->ScrollBar->DownButton->Bounds());
+                EXPECT_TRUE(list->Client->IsVisible(view)) << "row " << index;
+                return view;
+            }
+        ADD_FAILURE() << "no row " << index;
+        return nullptr;
+    }
+    // Chooses row `index` of the field's list and confirms it.
+    void ChooseRow(const TKroEditBox* field, int index)
+    {
+        if (TKroView* row = ListRow(field, index)) {
+            Hands.TapCentre(row);
+            TouchKey(CmOk);
+        }
     }
     // Index of the panel's entry for the channel number; -1 when none.
     static int EntryIndex(const TKroOptionEntry* table, uint32_t number)

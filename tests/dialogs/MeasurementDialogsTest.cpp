@@ -270,6 +270,46 @@ TEST_F(MeasurementDialogTest, TransmitterMeasurementsShareTheCurrentInputDialog)
     }
 }
 
+// The unit field of each properties page shows the chosen unit and lists
+// the choices as the operator reads them ("\xB5" is the display font's
+// micro sign, "\xB0" its degree sign, "\xFD" its cubic sign); a field with
+// one unit is grey and opens no list.
+TEST_F(MeasurementDialogTest, TheUnitFieldsShowAndListTheirUnits)
+{
+    struct Case {
+        int Number;
+        std::vector<std::string> Units;
+        std::string Shown;
+    } cases[] = {
+        { 1, { "\xB5S/cm", "TDS" }, "\xB5S/cm" }, // conductivity cell
+        { 2, { "\xB0" "C", "\xB0" "F" }, "\xB0" "C" }, // temperature sensor
+        { 4, { "\xB5S/cm", "TDS" }, "\xB5S/cm" }, // conductivity transmitter
+        { 6, { "l/h", "m\xFD/h", "gpm", "cfm" }, "l/h" },
+        { 7, { "kPa", "bar", "psi" }, "bar" },
+        { 8, {}, "mA" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Number);
+        auto* dialog = Open<TKroRowsTabDialog>(c.Number);
+        ASSERT_NE(dialog, nullptr);
+        auto* page = dynamic_cast<TKroRowsPage*>(dialog->Page(0));
+        ASSERT_NE(page, nullptr);
+        auto* field = page->Rows.RowAs<TKroComboBox>(1);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->SelectedText(), c.Shown);
+        Hands.TapBox(field);
+        std::vector<std::string> listed;
+        if (auto* list = dynamic_cast<TKroListBox*>(Desktop->Last)) {
+            for (TKroView* view = list->Client->First; view; view = view->Next)
+                if (auto* row = dynamic_cast<TKroListItem*>(view))
+                    listed.push_back(row->Text);
+            TouchClose(list);
+        }
+        EXPECT_EQ(listed, c.Units);
+        Close(dialog);
+    }
+}
+
 TEST_F(MeasurementDialogTest, ThePressureUnitChangesTheRangeAndLimitDecimals)
 {
     auto* element = ElementAs<TKroPressure>(7);

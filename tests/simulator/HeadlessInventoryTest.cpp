@@ -1,0 +1,54 @@
+#include "HeadlessRun.h"
+#include "support/TestDataRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A flow on IN-mA1 and a recorder on OUT-mA1 that shows it between 0 and
+// 20 l/h.
+std::string RecorderSettings()
+{
+    char item[64];
+    std::snprintf(item, sizeof item, "<r>%-7d,%-7d,%02X-%d</r>\n", 20, 0, 1, 30);
+    return "<?xml version=\"1.0\"?>\n<data>\n<element_list>\n"
+           "<element>\n<ttl>FL</ttl>\n<eid>90</eid>\n<rf>1</rf>\n<na>FL</na>\n"
+           "<hwif>\n<hwn>1</hwn>\n<hwt>4</hwt>\n</hwif>\n</element>\n"
+           "<element>\n<ttl>RC</ttl>\n<eid>80</eid>\n<rf>2</rf>\n<na>REC</na>\n"
+           "<hwif>\n<hwn>1</hwn>\n<hwt>2</hwt>\n</hwif>\n<rellist>\n"
+        + std::string(item) + "</rellist>\n</element>\n</element_list>\n</data>\n";
+}
+
+// The operator releases the recorder's output in the Inventory: Menu,
+// Installation, "to standby ?" confirmed, Inventory, the recorder's tab, its
+// "Hardware" field, the "------" row, the question confirmed. The output that
+// showed 20,0 l/h (20 mA) falls to 0 and stays there.
+TEST(HeadlessInventoryTest, AnOutputReleasedInTheInventoryComesToRest)
+{
+    TestDataRoot root;
+    root.WriteFile("FlashDrive/c_qtx7x2x.dft", RecorderSettings());
+    const HeadlessResult result = RunHeadless(root.Path(),
+        "analog 14 3860\n"
+        "start\n"
+        "tick 40\n"
+        "print outputs\n"
+        "tap 70 459\ntap 100 190\ntap 345 222\ntap 300 70\n"
+        "tap 480 111\n"
+        "tap 748 157\ntap 540 131\ntap 640 282\n"
+        "print windows\n"
+        "tick\n"
+        "print outputs\n"
+        "tick 20\n"
+        "print outputs\n");
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output,
+        "outputs 0 3648 0 0 0 0 0 0 0\n"
+        "windows 1 1000 1001\n"
+        "outputs 0 0 0 0 0 0 0 0 0\n"
+        "outputs 0 0 0 0 0 0 0 0 0\n");
+}
+
+} // namespace
