@@ -133,8 +133,10 @@ TEST_F(RoUnitAlarmTest, AnAlarmAtAPhaseEndKeepsItsMonitorArmed)
         EXPECT_EQ(Unit->GetAlarm()->GetReturnProcess(), Unit->GetProduction());
         for (int i = 0; i < 50; ++i) {
             Pass();
-            ASSERT_EQ(Kind(), ProcessKindAlarm) << "pass " << i;
-            ASSERT_TRUE(Status->Monitor.IsArmed()) << "pass " << i;
+            if (Kind() != ProcessKindAlarm || !Status->Monitor.IsArmed()) {
+                ADD_FAILURE() << "the alarm or its monitor's arming ended in pass " << i << " while the input stays";
+                break;
+            }
         }
         EXPECT_FALSE(Pump->ElementFlags & ElementOn);
         Status->Condition = 0;

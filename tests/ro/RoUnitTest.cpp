@@ -462,7 +462,7 @@ TEST_F(RoUnitFixture, TheCountersNeverShareACell)
         Start();
         const int32_t productionCell = Unit->GetProduction()->GetProductionPhase()->ServiceCell;
         const int32_t maintenanceCell = Unit->MaintenanceCell;
-        ASSERT_NE(productionCell, maintenanceCell);
+        EXPECT_NE(productionCell, maintenanceCell);
         auto cell = [this](int32_t number) {
             uint32_t value = 0;
             std::memcpy(&value, Ram + 4 * number, sizeof value);
