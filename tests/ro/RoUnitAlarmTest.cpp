@@ -31,12 +31,9 @@ protected:
     }
     // A new unit over the same memories from the settings it saved, resuming
     // in standby.
-    void Restart(const std::string& unitSettings)
+    void RestartFrom(const std::string& unitSettings)
     {
-        List.Clear();
-        Store.ClearMap();
-        Unit = nullptr;
-        SetResume(NovMarkerClear, NovMarkerClear);
+        Restart();
         StartWithSecond(unitSettings);
     }
     // From standby into the first production phase.
@@ -62,10 +59,7 @@ TEST_F(RoUnitAlarmTest, TheAlarmMarkNeverReachesTheSettings)
     enum class Way { SavedDuringTheAlarm, OverriddenByThePhaseEnd };
     for (Way way : { Way::SavedDuringTheAlarm, Way::OverriddenByThePhaseEnd }) {
         SCOPED_TRACE(way == Way::SavedDuringTheAlarm ? "saved during the alarm" : "overridden by the phase end");
-        List.Clear();
-        Store.ClearMap();
-        Unit = nullptr;
-        SetResume(NovMarkerClear, NovMarkerClear);
+        Restart();
         StartWithSecond();
         const std::string alarmBytes = SavedText(*Unit->GetAlarm());
         Produce();
@@ -93,7 +87,7 @@ TEST_F(RoUnitAlarmTest, TheAlarmMarkNeverReachesTheSettings)
         }
         EXPECT_EQ(SavedText(*Unit->GetAlarm()), alarmBytes);
 
-        Restart(saved);
+        RestartFrom(saved);
         EXPECT_EQ(SavedText(*Unit->GetAlarm()), alarmBytes);
         Produce();
         Second->Condition = 1;
@@ -116,10 +110,7 @@ TEST_F(RoUnitAlarmTest, AnAlarmAtAPhaseEndKeepsItsMonitorArmed)
 {
     for (int offset : { -1, 0, 1 }) {
         SCOPED_TRACE(offset);
-        List.Clear();
-        Store.ClearMap();
-        Unit = nullptr;
-        SetResume(NovMarkerClear, NovMarkerClear);
+        Restart();
         StartWithSecond();
         Produce();
         TKroSubProcess* first = Unit->GetProduction()->FirstPhase();

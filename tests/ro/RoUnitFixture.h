@@ -75,6 +75,14 @@ protected:
             | uint32_t(Nov(address + 3)) << 24;
     }
 
+    // Forgets the unit, its elements and the cell store's map, as a restart
+    // does; the battery RAM and the NovRAM keep what they hold.
+    void Restart()
+    {
+        List.Clear();
+        Store.ClearMap();
+        Unit = nullptr;
+    }
     // A fresh unit over the same battery RAM and NovRAM, as after a restart.
     void Create()
     {

@@ -4,9 +4,7 @@
 #include "gui/TKroStatusBar.h"
 #include "process/TKroUnitInfo.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 
 // Restore after a restart: NovRAM bytes 7 (run) and 100 (resume), "sup" and
 // whether the rinse is enabled choose the state the unit resumes in.
@@ -351,9 +349,7 @@ TEST_F(RoUnitFixture, ARestartEndsTheManualStopAndItsPauseOfTheStandbyRinse)
     const uint32_t storedProp = *Unit->GetStandbyRinse()->GetPropBits();
     ASSERT_EQ(storedProp & ProcessActive, 0u);
 
-    List.Clear();
-    Store.ClearMap();
-    Unit = nullptr;
+    Restart();
     SetResume(0x55, 0x55);
     Create();
     *Unit->GetStandbyRinse()->GetPropBits() = storedProp;
@@ -394,9 +390,7 @@ TEST_F(RoUnitFixture, CountersSurviveARestart)
     EXPECT_EQ(Nov32(NovMaintenanceCounter), 300u);
 
     TKroRoCounter::CellAllocated = false;
-    List.Clear();
-    Store.ClearMap();
-    Unit = nullptr;
+    Restart();
     Create();
     Unit->GetProduction()->GetProductionPhase()->ServiceCell = productionCell;
     Unit->MaintenanceCell = maintenanceCell;
@@ -419,9 +413,7 @@ TEST_F(RoUnitFixture, UnusableCellNumberTakesANewCellFromTheNovRamCopy)
     const uint8_t copy[4] = { 0x39, 0x30, 0, 0 };
     WriteNovRamBlock(NovMaintenanceCounter, copy, 4);
     for (int32_t stored : { int32_t(FirstStoredClockCell), 600 }) {
-        List.Clear();
-        Store.ClearMap();
-        Unit = nullptr;
+        Restart();
         Create();
         Unit->MaintenanceCell = stored;
         TKroRoCounter::CellAllocated = false;
@@ -451,11 +443,7 @@ TEST_F(RoUnitFixture, TheCountersNeverShareACell)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        List.Clear();
-        Store.ClearMap();
-        std::fill(std::begin(Ram), std::end(Ram), uint8_t(0));
-        Unit = nullptr;
-        SetResume(NovMarkerClear, NovMarkerClear);
+        Restart();
         Create();
         Unit->GetProduction()->GetProductionPhase()->ServiceCell = c.Service;
         Unit->MaintenanceCell = c.Maintenance;
