@@ -53,14 +53,16 @@ uint32_t* TKroNovRAM::Allocate(uint32_t* index)
     return nullptr;
 }
 
-// The clock's cells are never handed out, not even by a stored number.
+// A cell is handed out once: a second owner of the same stored number, or a
+// number of the clock's cells (marked in the map from the start), gets none.
 uint32_t* TKroNovRAM::Reserve(uint32_t index)
 {
     if (index >= CellCount())
         return nullptr;
-    if (index >= FirstStoredClockCell && index < FirstStoredClockCell + StoredClockCellCount)
+    const uint32_t bit = 1u << (index % 32);
+    if (Bitmap[index / 32] & bit)
         return nullptr;
-    Bitmap[index / 32] |= 1u << (index % 32);
+    Bitmap[index / 32] |= bit;
     return reinterpret_cast<uint32_t*>(AllocationBase + 4 * index);
 }
 

@@ -5,7 +5,8 @@
 // Hands out the battery-backed RAM in 4-byte cells, in ascending order, so that
 // running counters survive a power failure without a settings save. A counter
 // keeps its cell index in the settings and reserves the same cell at the next
-// start. The cells that hold the clock's stored time are never handed out.
+// start. No cell is handed out twice, and the cells that hold the clock's
+// stored time are never handed out.
 class TKroNovRAM {
 public:
     static constexpr uint32_t NoCell = 512;

@@ -30,12 +30,14 @@ TKroProcess::~TKroProcess() = default;
 
 TKroSubProcess* TKroProcess::FirstPhase() const { return static_cast<TKroSubProcess*>(Phases->First); }
 
-// A finished process keeps its last phase as the current one.
+// A finished process keeps its last phase as the current one. The alarm
+// element is taken before a hand-over: the next phase has not walked yet.
 void TKroProcess::HandleEvent(TKroEvent& event)
 {
     if (!CurrentPhase)
         return;
     CurrentPhase->HandleEvent(event);
+    AlarmElement = CurrentPhase->GetAlarmElement();
     if (CurrentPhase->IsDone()) {
         CurrentPhase->Exit();
         if (TKroSubProcess* next = NextPhase(CurrentPhase)) {
@@ -81,6 +83,7 @@ void TKroProcess::Enter()
 {
     CurrentPhase = FirstPhase();
     ProcessState = 0;
+    AlarmElement = nullptr;
     EnterCurrentPhase();
 }
 
@@ -109,6 +112,7 @@ void TKroProcess::Stop()
     if (CurrentPhase)
         CurrentPhase->Exit();
     CurrentPhase = nullptr;
+    AlarmElement = nullptr;
     ProcessState = ProcessStopped;
 }
 
@@ -142,7 +146,7 @@ void TKroProcess::ApplyUnitSelection(TKroRelatedObjectList* unitList)
 
 uint32_t TKroProcess::GetPhaseFlags() { return CurrentPhase ? CurrentPhase->GetFlags() : 0; }
 void TKroProcess::SetCommandBase(uint32_t base) { CommandBase = base; }
-TKroControl* TKroProcess::GetAlarmElement() { return CurrentPhase ? CurrentPhase->GetAlarmElement() : nullptr; }
+TKroControl* TKroProcess::GetAlarmElement() { return AlarmElement; }
 uint32_t* TKroProcess::GetIntervalLimit() { return nullptr; }
 int32_t* TKroProcess::GetIntervalUnit() { return nullptr; }
 void TKroProcess::Activate() { Prop |= ProcessActive; }

@@ -84,7 +84,8 @@ public:
     // The current phase's flags; 0 without one.
     virtual uint32_t GetPhaseFlags();
     void SetCommandBase(uint32_t base) override;
-    // The control that raised the process alarm in the current phase; none.
+    // The control that raised the process alarm in this pass's walk, also
+    // when its phase handed over to the next one in the same pass; none.
     virtual TKroControl* GetAlarmElement();
     // The interval in seconds that a start-interval phase waits for, and its
     // unit word; none in a process without an interval.
@@ -116,6 +117,7 @@ protected:
     // Owned by the settings record; the phases are its children.
     TKroStreamableList* Phases;
     TKroSubProcess* CurrentPhase = nullptr;
+    TKroControl* AlarmElement = nullptr;
     TKroView* UnitInfoPage;
     const char* SectionHeader;
     const char* StatusLineText = "";

@@ -73,6 +73,8 @@ TKroRO_Unit::TKroRO_Unit(TKroRect bounds, TKroNovRAM* cellStore)
     TKroStreamable::Append(new TKroStreamableInt("rwlink", &RawWaterTankLink));
     TKroStreamable::Append(new TKroStreamableInt("maint", &MaintenanceCell));
     ReferenceControl->SetFlags(RoUnitReferenceFlag);
+    // Components the settings do not name stay chosen.
+    RelationBits = RelatedChoiceBits;
 }
 
 // The status bar deletes what it shows; the manual-stop text leaves it first.
@@ -238,21 +240,10 @@ void TKroRO_Unit::HandleEvent(TKroEvent& event)
     event.SignalWord = 0;
 }
 
-TKroProcess* TKroRO_Unit::ToAlarm(TKroProcess* old)
-{
-    Alarm->SetReturnProcess(old);
-    Alarm->MarkAlarmElement(old->GetAlarmElement());
-    return Alarm;
-}
-
-TKroProcess* TKroRO_Unit::ToRegeneration(TKroProcess* old)
-{
-    Regeneration->SetReturnProcess(old);
-    return Regeneration;
-}
-
 // The rules of each kind in their order: a later rule that matches replaces
-// the candidate of an earlier one; the standby hold is always the last.
+// the candidate of an earlier one; the standby hold is always the last. The
+// rules only choose: an inhibit state learns what it interrupts when it is
+// entered.
 TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
 {
     const uint32_t base = GetCommandBase();
@@ -272,7 +263,7 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
         if (cmd == base + RoCmdStartProduction)
             candidate = Production;
         if (signal == SignalExternalRegeneration)
-            candidate = ToRegeneration(old);
+            candidate = Regeneration;
         if (hold)
             candidate = Standby;
         break;
@@ -280,9 +271,9 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
         if (cmd == base + RoCmdRinseNow || old->IsDue())
             candidate = ProductionRinse;
         if (signal == SignalProcessAlarm)
-            candidate = ToAlarm(old);
+            candidate = Alarm;
         if (signal == SignalExternalRegeneration)
-            candidate = ToRegeneration(old);
+            candidate = Regeneration;
         if (old->IsFinished())
             candidate = Rinse->IsEnabledAndActive() ? static_cast<TKroProcess*>(Rinse) : Standby;
         if (hold)
@@ -294,9 +285,9 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
         if (old->IsFinished() || cmd == base + stop || (UnitFlags & UnitStartArrived))
             candidate = cmd == base + RoCmdStartProduction ? static_cast<TKroProcess*>(Production) : Standby;
         if (signal == SignalProcessAlarm)
-            candidate = ToAlarm(old);
+            candidate = Alarm;
         if (signal == SignalExternalRegeneration)
-            candidate = ToRegeneration(old);
+            candidate = Regeneration;
         if (hold)
             candidate = Standby;
         break;
@@ -309,9 +300,9 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
                 candidate = Production;
         }
         if (signal == SignalProcessAlarm)
-            candidate = ToAlarm(old);
+            candidate = Alarm;
         if (signal == SignalExternalRegeneration)
-            candidate = ToRegeneration(old);
+            candidate = Regeneration;
         if (hold)
             candidate = Standby;
         break;
@@ -319,7 +310,7 @@ TKroProcess* TKroRO_Unit::ChooseProcess(TKroProcess* old, TKroEvent& event)
         if (cmd == base + RoCmdLeaveMaintenance)
             candidate = Standby;
         if (signal == SignalProcessAlarm)
-            candidate = ToAlarm(old);
+            candidate = Alarm;
         if (hold)
             candidate = Standby;
         break;
@@ -372,7 +363,8 @@ int32_t TKroRO_Unit::KindOf(TKroProcess* process) const
 bool TKroRO_Unit::IsInhibit(TKroProcess* process) const { return process == Alarm || process == Regeneration; }
 
 // Leaving or entering an inhibit state keeps the retry counts: the
-// interrupted state goes on where it was.
+// interrupted state goes on where it was. The alarm marks the control that
+// raised it in this pass, taken before old stops.
 void TKroRO_Unit::ChangeTo(TKroProcess* candidate, TKroProcess* old, TKroEvent& event)
 {
     event.What |= EvAlarmSignal;
@@ -385,7 +377,14 @@ void TKroRO_Unit::ChangeTo(TKroProcess* candidate, TKroProcess* old, TKroEvent& 
                 element->ResetRetryCount();
         }
     }
+    TKroControl* alarmElement = old->GetAlarmElement();
     old->Stop();
+    if (candidate == Alarm) {
+        Alarm->SetReturnProcess(old);
+        Alarm->MarkAlarmElement(alarmElement);
+    }
+    if (candidate == Regeneration)
+        Regeneration->SetReturnProcess(old);
     SetCurrent(candidate);
     candidate->Enter();
     PostStatus(event);

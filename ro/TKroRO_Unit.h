@@ -126,9 +126,6 @@ private:
     void LeaveManualStop();
     // The candidate by the rules of the current process's kind.
     TKroProcess* ChooseProcess(TKroProcess* old, TKroEvent& event);
-    // The inhibit states interrupt old.
-    TKroProcess* ToAlarm(TKroProcess* old);
-    TKroProcess* ToRegeneration(TKroProcess* old);
     void ChangeTo(TKroProcess* candidate, TKroProcess* old, TKroEvent& event);
     int32_t KindOf(TKroProcess* process) const;
     bool IsInhibit(TKroProcess* process) const;

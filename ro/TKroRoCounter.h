@@ -17,8 +17,8 @@ public:
 
     // Takes the cell of the stored number, or allocates one (the number is
     // written back, the counter starts at 0 and the settings must be saved).
-    // A number the store cannot hand out counts as none; the new cell then
-    // starts from the NovRAM copy. While the clock was lost (year 1980) the
+    // A number the store cannot hand out (also one another counter holds)
+    // counts as none; the new cell then starts from the NovRAM copy. While the clock was lost (year 1980) the
     // cell is reloaded from the NovRAM copy.
     void Init(TKroNovRAM* store, int32_t& cellNumber);
     // One counted second: stored in the cell every 10, copied to NovRAM

@@ -22,11 +22,13 @@ TKroRoSubAlarm::TKroRoSubAlarm(
 
 void TKroRoSubAlarm::MarkElement(TKroControl* control)
 {
+    if (Marked)
+        Marked->ItemFlags &= ~uint32_t(ItemAlarmMark);
     Marked = nullptr;
     for (TKroSubProcessItem* item = Items->FirstItem(); item; item = NextItem(item)) {
         if (item->GetControl() == control) {
             Marked = item;
-            item->State |= RelatedChoiceBits;
+            item->ItemFlags |= ItemAlarmMark;
             return;
         }
     }

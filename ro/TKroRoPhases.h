@@ -15,10 +15,11 @@ public:
     TKroRoSubAlarm(int32_t number, int32_t nameIndex, TKroObject* requester, const uint32_t* onList,
         const uint32_t* offList);
 
-    // Forgets the marked item, then marks the first item of the control with
-    // every choice bit, so that the phase demands it with value 127.
+    // Forgets the marked item, then marks the first item of the control, so
+    // that the phase demands it with value 127. The mark lives in memory
+    // only: the item's stored choice stays as the operator set it.
     virtual void MarkElement(TKroControl* control);
-    // The marked item forgets its choice and its monitor is reset.
+    // The marked item loses its mark and its monitor is reset.
     virtual void ResetMarked();
 
     TKroSubProcessItem* GetMarked() const { return Marked; }

@@ -75,6 +75,7 @@ bool TKroRoProcess::JumpToLastPhase()
 
 void TKroRoInhibit::SetReturnProcess(TKroProcess* process) { ReturnProcess = process; }
 TKroProcess* TKroRoInhibit::GetReturnProcess() { return ReturnProcess; }
+void TKroRoInhibit::WriteReport(HKroStream*) {}
 
 void TKroRoInhibit::DrawReturnText()
 {

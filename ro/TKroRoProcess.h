@@ -71,6 +71,8 @@ public:
     // None at construction; the states never clear it.
     virtual void SetReturnProcess(TKroProcess* process);
     virtual TKroProcess* GetReturnProcess();
+    // Nothing: the operator programs nothing in these states.
+    void WriteReport(HKroStream* stream) override;
 
 protected:
     // "[Inhibit]" line 0 and the return process's name at (x1+304, y1+2).

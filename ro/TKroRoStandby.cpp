@@ -32,6 +32,8 @@ int TKroRoStandby::IsDue()
     return (ProcessState & ProcessDue) != 0;
 }
 
+void TKroRoStandby::WriteReport(HKroStream*) {}
+
 TKroRoStandbyStop::TKroRoStandbyStop(TKroView* unitInfoPage, TKroObject* requester)
     : TKroRoProcess("[StandbyStop]", ProcessKindStandbyStop, ProcessStatusSwitchedOff, unitInfoPage,
           StandbyStopDialogBase, ProcessActive)

@@ -16,6 +16,8 @@ public:
     int IsDue() override;
     // Its manual menu, built from the facts of this moment.
     TKroView* CreateManualMenu() override;
+    // Nothing: the operator programs nothing in standby.
+    void WriteReport(HKroStream* stream) override;
 
     // The unit's demand word (for the manual menu).
     void SetDemandWord(uint32_t* word) { DemandWord = word; }

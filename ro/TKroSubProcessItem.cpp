@@ -43,6 +43,8 @@ uint32_t TKroSubProcessItem::OnValue()
         return 0;
     if (!Control->IsEnabled())
         return 0;
+    if (ItemFlags & ItemAlarmMark)
+        return RelatedChoiceBits;
     if (uint8_t chosen = GetState())
         return chosen;
     return (ItemFlags & ItemOnList) ? 1 : 0;
@@ -50,8 +52,7 @@ uint32_t TKroSubProcessItem::OnValue()
 
 void TKroSubProcessItem::ResetItem()
 {
-    State &= uint8_t(~RelatedChoiceBits);
-    RequestedState &= ~uint32_t(RelatedChoiceBits);
+    ItemFlags &= ~uint32_t(ItemAlarmMark);
     Control->ResetDelay();
     Control->ClearAlarm();
 }

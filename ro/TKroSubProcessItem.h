@@ -13,6 +13,9 @@ enum : uint32_t {
     ItemOnList = 0x040,
     // The control's reference code is in the phase's off-list.
     ItemOffList = 0x080,
+    // The alarm state keeps the monitor that raised the alarm armed: the
+    // item is demanded with every choice bit. Never stored.
+    ItemAlarmMark = 0x200,
 };
 
 // Items with any of these bits are not shown on the phase page.
@@ -42,8 +45,8 @@ public:
     virtual void MarkFromLists(const uint32_t* onList, const uint32_t* offList);
     // The value the phase demands the control with; 0 leaves it released.
     virtual uint32_t OnValue();
-    // Forgets the choice (bit 7 stays) and resets the control's delay and
-    // alarm.
+    // Forgets the alarm mark and resets the control's delay and alarm; the
+    // operator's choice stays.
     virtual void ResetItem();
 
     uint32_t ItemFlags = 0;

@@ -103,6 +103,22 @@ TEST_F(CellStoreTest, ReserveRefusesTheClockCells)
     EXPECT_NE(Store.Reserve(FirstStoredClockCell + StoredClockCellCount), nullptr);
 }
 
+// Two owners never share a cell: a number handed out already, by a stored
+// number or by allocation, is refused until the map is cleared.
+TEST_F(CellStoreTest, ReserveRefusesACellHandedOutAlready)
+{
+    uint32_t index = 0;
+    Store.Allocate(&index);
+    ASSERT_EQ(index, 0u);
+    ASSERT_NE(Store.Reserve(7), nullptr);
+    EXPECT_EQ(Store.Reserve(0), nullptr) << "allocated";
+    EXPECT_EQ(Store.Reserve(7), nullptr) << "reserved";
+    Store.Allocate(&index);
+    EXPECT_EQ(index, 1u);
+    Store.ClearMap();
+    EXPECT_EQ(CellOf(Store.Reserve(7)), 7u);
+}
+
 // The store as the device builds it: over the battery RAM of the host's
 // register block. Every cell is a 32-bit word the counters write directly.
 TEST(CellStoreOverTheRegisterBlock, EveryCellIsAnAlignedWordOfTheBatteryRam)
@@ -121,8 +137,9 @@ TEST(CellStoreOverTheRegisterBlock, EveryCellIsAnAlignedWordOfTheBatteryRam)
     }
     EXPECT_EQ(handedOut, 512u - StoredClockCellCount);
 
-    uint32_t* counter = store.Reserve(3);
-    store.LoadCell(counter);
+    TKroNovRAM restarted(ram, BatteryRamSize);
+    uint32_t* counter = restarted.Reserve(3);
+    restarted.LoadCell(counter);
     EXPECT_EQ(*counter, 0xC0DE0003u);
     uint32_t hour = 0;
     std::memcpy(&hour, ram + StoredClockHourOffset, sizeof hour);

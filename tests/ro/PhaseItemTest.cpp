@@ -146,16 +146,21 @@ TEST_F(PhaseItemTest, TheUnitsChoiceReachesEveryControlOfTheElement)
     EXPECT_EQ(ItemFor(Phase, &M->High)->ItemFlags, 0u);
 }
 
-TEST_F(PhaseItemTest, ResetForgetsTheChoiceAndTheAlarm)
+// The alarm mark demands the item with every choice bit while it lasts; the
+// reset forgets the mark and the alarm and leaves the operator's choice.
+TEST_F(PhaseItemTest, ResetForgetsTheAlarmMarkAndTheAlarmButNotTheChoice)
 {
     TKroSubProcessItem* item = ItemFor(Phase, &S->Monitor);
-    item->State = 0xFF;
-    item->RequestedState = 0x17F;
+    item->State = 0x82;
+    item->RequestedState = 0x102;
+    item->ItemFlags |= ItemAlarmMark;
+    EXPECT_EQ(item->OnValue(), 127u);
     S->Monitor.MonitorState |= MonitorLatched | MonitorActive;
     S->Monitor.OnCounter = 30;
     item->ResetItem();
-    EXPECT_EQ(item->State, 0x80);
-    EXPECT_EQ(item->RequestedState, 0x100u);
+    EXPECT_EQ(item->OnValue(), 2u);
+    EXPECT_EQ(item->State, 0x82);
+    EXPECT_EQ(item->RequestedState, 0x102u);
     EXPECT_EQ(S->Monitor.MonitorState & (MonitorLatched | MonitorActive), 0u);
     EXPECT_EQ(S->Monitor.OnCounter, 0u);
 }

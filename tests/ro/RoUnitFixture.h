@@ -13,6 +13,9 @@
 #include "ro/TKroRoProduction.h"
 #include "ro/TKroRoRinse.h"
 #include "ro/TKroRoStandby.h"
+#include "support/RecordText.h"
+
+#include <string>
 
 // A product-water tank whose level the test sets.
 class TestLevelTank : public TKroStorageTank {
@@ -38,8 +41,8 @@ public:
 // An RO unit with element number 2 (command base 60) over a battery RAM of
 // its own, a storage tank, the permeate valve (2102), a pump relay (2100),
 // the status switch (1013, process alarm) and the external regeneration
-// input (1008). Every element is chosen for the unit. Start runs the
-// start-up stages the unit takes part in; Pass one device pass.
+// input (1008). The unit builds its list with every element chosen. Start
+// runs the start-up stages the unit takes part in; Pass one device pass.
 class RoUnitFixture : public ::testing::Test {
 protected:
     static constexpr uint32_t Base = 60;
@@ -72,6 +75,14 @@ protected:
             | uint32_t(Nov(address + 3)) << 24;
     }
 
+    // Forgets the unit, its elements and the cell store's map, as a restart
+    // does; the battery RAM and the NovRAM keep what they hold.
+    void Restart()
+    {
+        List.Clear();
+        Store.ClearMap();
+        Unit = nullptr;
+    }
     // A fresh unit over the same battery RAM and NovRAM, as after a restart.
     void Create()
     {
@@ -90,13 +101,15 @@ protected:
         }
         Unit->StorageTankLink = Tank->GetNumber();
     }
-    void Start()
+    // The unit's settings, when given, load after the related objects were
+    // built, as the second load of the settings file does.
+    void Start(const std::string& unitSettings = "")
     {
         if (!Unit)
             Create();
         List.NotifyRelated(&List);
-        for (TKroObject* entry = Unit->RelatedList->First; entry; entry = entry->Link)
-            static_cast<TKroRelatedObject*>(entry)->SetStateBits(0x7F);
+        if (!unitSettings.empty())
+            LoadFrom(*Unit, unitSettings);
         List.ResolveLinks(&List);
         List.Initialise();
         List.ApplyAllSettings();

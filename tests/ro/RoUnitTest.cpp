@@ -4,6 +4,8 @@
 #include "gui/TKroStatusBar.h"
 #include "process/TKroUnitInfo.h"
 
+#include <cstring>
+
 // Restore after a restart: NovRAM bytes 7 (run) and 100 (resume), "sup" and
 // whether the rinse is enabled choose the state the unit resumes in.
 TEST_F(RoUnitFixture, RestoreTable)
@@ -266,42 +268,63 @@ TEST_F(RoUnitFixture, AlarmDuringProductionAndRetryCounts)
 }
 
 // Maintenance has no regeneration rule and steps through its phases on
-// command; after the last one it waits at its stop again.
+// command; after the last one it waits at its stop again. The operator arms
+// the regeneration input in every maintenance phase, so its signal reaches
+// the unit in each of them.
 TEST_F(RoUnitFixture, MaintenanceIgnoresRegenerationAndStepsOnCommand)
 {
     Start();
+    for (TKroSubProcess* phase = Unit->GetMaintenance()->FirstPhase(); phase; phase = NextPhase(phase))
+        ItemFor(phase, &Regeneration->Monitor)->SetStateBits(1);
     Command(RoCmdStartMaintenance);
     ASSERT_EQ(Kind(), ProcessKindMaintenance);
     Regeneration->Condition = 1;
     Passes(5);
+    ASSERT_TRUE(Regeneration->Monitor.IsArmed());
+    ASSERT_TRUE(Regeneration->Monitor.IsLatched());
     EXPECT_EQ(Kind(), ProcessKindMaintenance);
     TKroProcess* maintenance = Unit->GetCurrent();
     EXPECT_EQ(maintenance->GetCurrentPhase(), maintenance->FirstPhase());
     Command(RoCmdNextMaintenanceStep);
     EXPECT_EQ(maintenance->GetCurrentPhase()->Kind, PhaseKindTimed);
+    EXPECT_TRUE(Regeneration->Monitor.IsArmed());
     Command(RoCmdNextMaintenanceStep);
     Command(RoCmdNextMaintenanceStep);
     TKroSubProcess* last = maintenance->GetCurrentPhase();
     Command(RoCmdNextMaintenanceStep);
     EXPECT_EQ(maintenance->GetCurrentPhase(), last);
+    EXPECT_EQ(Kind(), ProcessKindMaintenance);
     Passes(101);
     EXPECT_EQ(maintenance->GetCurrentPhase(), maintenance->FirstPhase());
+    EXPECT_EQ(Kind(), ProcessKindMaintenance);
     Command(RoCmdLeaveMaintenance);
     EXPECT_EQ(Kind(), ProcessKindStandby);
 }
 
-// The unit evaluates only on its triggers: in manual-stop mode no command is
-// posted and nothing changes while nothing else happens.
+// The unit evaluates only on its triggers. In maintenance under a manual
+// stop no command is posted, and nothing signals: the standby hold that
+// arrives then waits for the next trigger, here a command for another unit.
+// In standby the paused interval rinse never comes due.
 TEST_F(RoUnitFixture, EvaluatesOnlyOnItsTriggers)
 {
     Start();
-    Unit->GetStandbyRinse()->SetPropBits(ProcessEnabled);
+    Command(RoCmdStartMaintenance);
     Tank->Low = 1;
     Pass();
     Command(RoCmdStopProduction);
-    Passes(120);
-    ASSERT_EQ(Kind(), ProcessKindStandby);
-    // The standby interval rinse is paused: its interval never comes due.
+    ASSERT_TRUE(Unit->GetUnitFlags() & UnitManualStop);
+    ASSERT_EQ(Kind(), ProcessKindMaintenance);
+    Event.UnitCommandSource = CmdConfirmToStandby;
+    for (int i = 0; i < 20; ++i) {
+        Pass();
+        ASSERT_EQ(Event.UnitCommand, 0u);
+        ASSERT_EQ(Kind(), ProcessKindMaintenance) << "pass " << i;
+    }
+    Pass(Tick100Ms, RoCmdAnyUnit);
+    EXPECT_EQ(Kind(), ProcessKindStandby);
+    Event.UnitCommandSource = 0;
+
+    Unit->GetStandbyRinse()->SetPropBits(ProcessEnabled);
     *Unit->GetStandbyRinse()->GetIntervalLimit() = 1;
     Passes(30, Tick100Ms | TickSecond);
     EXPECT_EQ(Kind(), ProcessKindStandby);
@@ -326,9 +349,7 @@ TEST_F(RoUnitFixture, ARestartEndsTheManualStopAndItsPauseOfTheStandbyRinse)
     const uint32_t storedProp = *Unit->GetStandbyRinse()->GetPropBits();
     ASSERT_EQ(storedProp & ProcessActive, 0u);
 
-    List.Clear();
-    Store.ClearMap();
-    Unit = nullptr;
+    Restart();
     SetResume(0x55, 0x55);
     Create();
     *Unit->GetStandbyRinse()->GetPropBits() = storedProp;
@@ -369,9 +390,7 @@ TEST_F(RoUnitFixture, CountersSurviveARestart)
     EXPECT_EQ(Nov32(NovMaintenanceCounter), 300u);
 
     TKroRoCounter::CellAllocated = false;
-    List.Clear();
-    Store.ClearMap();
-    Unit = nullptr;
+    Restart();
     Create();
     Unit->GetProduction()->GetProductionPhase()->ServiceCell = productionCell;
     Unit->MaintenanceCell = maintenanceCell;
@@ -394,9 +413,7 @@ TEST_F(RoUnitFixture, UnusableCellNumberTakesANewCellFromTheNovRamCopy)
     const uint8_t copy[4] = { 0x39, 0x30, 0, 0 };
     WriteNovRamBlock(NovMaintenanceCounter, copy, 4);
     for (int32_t stored : { int32_t(FirstStoredClockCell), 600 }) {
-        List.Clear();
-        Store.ClearMap();
-        Unit = nullptr;
+        Restart();
         Create();
         Unit->MaintenanceCell = stored;
         TKroRoCounter::CellAllocated = false;
@@ -406,6 +423,61 @@ TEST_F(RoUnitFixture, UnusableCellNumberTakesANewCellFromTheNovRamCopy)
         uint32_t* maintenance = nullptr;
         Unit->GetMaintenanceCounter(nullptr, &maintenance);
         EXPECT_EQ(*maintenance, 12345u) << stored;
+    }
+}
+
+// Two counters never share a battery-RAM cell, whatever numbers the settings
+// hold: each counts its own seconds into its own cell, and resetting one
+// leaves the other.
+TEST_F(RoUnitFixture, TheCountersNeverShareACell)
+{
+    struct Case {
+        const char* Name;
+        int32_t Service;
+        int32_t Maintenance;
+    };
+    const Case cases[] = {
+        { "maintenance 0, no production cell", NoCounterCell, 0 },
+        { "production on a clock cell, maintenance 0", int32_t(FirstStoredClockCell), 0 },
+        { "both the same", 9, 9 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        Create();
+        Unit->GetProduction()->GetProductionPhase()->ServiceCell = c.Service;
+        Unit->MaintenanceCell = c.Maintenance;
+        Start();
+        const int32_t productionCell = Unit->GetProduction()->GetProductionPhase()->ServiceCell;
+        const int32_t maintenanceCell = Unit->MaintenanceCell;
+        EXPECT_NE(productionCell, maintenanceCell);
+        auto cell = [this](int32_t number) {
+            uint32_t value = 0;
+            std::memcpy(&value, Ram + 4 * number, sizeof value);
+            return value;
+        };
+        uint32_t* production = nullptr;
+        uint32_t* maintenance = nullptr;
+        Unit->GetMaintenanceCounter(&production, &maintenance);
+        const uint32_t productionStart = *production;
+        const uint32_t maintenanceStart = *maintenance;
+        Tank->Low = 1;
+        Pass();
+        while (Unit->GetCurrent()->GetCurrentPhase()->GetNumber() != 4)
+            Pass();
+        Passes(10, Tick100Ms | TickSecond);
+        EXPECT_EQ(*production, productionStart + 10);
+        EXPECT_EQ(*maintenance, maintenanceStart + 10);
+        EXPECT_EQ(cell(productionCell), productionStart + 10);
+        EXPECT_EQ(cell(maintenanceCell), maintenanceStart + 10);
+
+        Unit->ResetMaintenanceCounter(1);
+        EXPECT_EQ(cell(maintenanceCell), 0u);
+        EXPECT_EQ(cell(productionCell), productionStart + 10) << "the maintenance reset leaves production";
+        Passes(10, Tick100Ms | TickSecond);
+        Unit->ResetMaintenanceCounter(0);
+        EXPECT_EQ(cell(productionCell), 0u);
+        EXPECT_EQ(cell(maintenanceCell), 10u) << "the production reset leaves maintenance";
     }
 }
 

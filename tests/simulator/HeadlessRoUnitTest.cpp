@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -290,6 +291,42 @@ TEST_F(HeadlessRoUnitTest, UnknownKindBeforeTheUnitChangesNothing)
     HeadlessResult result = Run("input 1 closed\ninput 2 closed\n" + TickAndPrint(14));
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
     EXPECT_EQ(Runs(PassStates(result.Output)), "000 2 x1\n100 4 x11\n110 4 x2\n");
+}
+
+// The plant with the pump as the last element, so that it is the unit's last
+// component: a unit "rellist" one byte short names no choice for it. Each
+// phase's bytes follow the new order (inlet valve, flush valve, pump).
+std::string PumpLastWithoutItsUnitByte()
+{
+    std::string settings = Settings;
+    const std::string pump = "<element>\n<ttl>PU</ttl>";
+    const size_t pumpAt = settings.find(pump);
+    const size_t pumpEnd = settings.find("</element>\n", pumpAt) + std::string("</element>\n").size();
+    const std::string pumpGroup = settings.substr(pumpAt, pumpEnd - pumpAt);
+    settings.erase(pumpAt, pumpEnd - pumpAt);
+    settings.insert(settings.find("<element>\n<ttl>RO</ttl>"), pumpGroup);
+    std::regex phaseBytes("<rellist>\n(<r>..</r>\n)(<r>..</r>\n)(<r>..</r>\n)</rellist>");
+    settings = std::regex_replace(settings, phaseBytes, "<rellist>\n$1$3$2</rellist>");
+    const std::string unitBytes = "<rellist>\n<r>01</r>\n<r>01</r>\n<r>01</r>\n<r>01</r>\n</rellist>";
+    settings.replace(settings.find(unitBytes), unitBytes.size(),
+        "<rellist>\n<r>01</r>\n<r>01</r>\n<r>01</r>\n</rellist>");
+    return settings;
+}
+
+// A component the unit's stored list does not reach stays chosen: the pump
+// runs in production as before, and the settings the start-up saves choose
+// it with every choice bit.
+TEST_F(HeadlessRoUnitTest, AUnitListOneByteShortStillRunsThePump)
+{
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", PumpLastWithoutItsUnitByte());
+    HeadlessResult result = Run("input 1 closed\ninput 2 closed\n" + TickAndPrint(14));
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(Runs(PassStates(result.Output)), "000 2 x1\n100 4 x11\n110 4 x2\n");
+    const std::string saved = Root.ReadFile("Simulator/SimDrives/RAMDrive/a_program.xml");
+    const size_t unitList = saved.find("<rellist>", saved.find("<ttl>RO</ttl>"));
+    ASSERT_NE(unitList, std::string::npos) << saved;
+    EXPECT_EQ(saved.substr(unitList, saved.find("</rellist>", unitList) - unitList),
+        "<rellist>\n<r>01</r>\n<r>01</r>\n<r>01</r>\n<r>7F</r>\n");
 }
 
 } // namespace
