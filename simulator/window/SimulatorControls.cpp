@@ -96,11 +96,14 @@ QSlider* MakeSlider(QWidget* parent, int maximum, int position)
     return slider;
 }
 
+// Hidden until a component binds its channel.
 SliderControl MakeSliderCell(QWidget* panel, const QString& name, int maximum, std::vector<QWidget*>& cells)
 {
     auto* cell = new QWidget(panel);
     QHBoxLayout* row = CellLayout(cell);
     SliderControl control { MakeSlider(cell, maximum, 0), new QLabel(name, cell) };
+    control.Slider->hide();
+    control.Name->hide();
     control.Name->setFixedWidth(NameWidth);
     row->addWidget(control.Name);
     row->addWidget(control.Slider, 1);
@@ -178,6 +181,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         input.Box = new QCheckBox(QString("Input %1").arg(i + 1), cell);
         input.Box->setChecked(true);
         input.Box->setEnabled(false);
+        input.Box->hide();
         input.Box->setToolTip(QString("Digital input %1").arg(i + 1));
         row->addWidget(input.Box, 1);
         row->addStretch();
@@ -219,6 +223,10 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         QHBoxLayout* row = CellLayout(cell);
         row->addWidget(MakeImageSlot(cell, RelayImage(true), RelayImage(false), relay.OnImage, relay.OffImage));
         relay.Label = new QLabel(QString("Relay %1").arg(i + 1), cell);
+        relay.Label->setEnabled(false);
+        relay.Label->hide();
+        relay.OffImage->hide();
+        relay.OnImage->hide();
         row->addWidget(relay.Label, 1);
     }
 
@@ -228,6 +236,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         QHBoxLayout* row = CellLayout(cell);
         gauge.Name = new QLabel(QString("AO%1").arg(i + 1), cell);
         gauge.Name->setFixedWidth(NameWidth - 20);
+        gauge.Name->hide();
         gauge.Gauge = new QProgressBar(cell);
         gauge.Gauge->setRange(0, GaugeMaximum);
         gauge.Gauge->setValue(0);
