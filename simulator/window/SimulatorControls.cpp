@@ -213,6 +213,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
 
     Battery = MakeSlider(form, BatteryMaximum, BatteryPosition);
     Battery->setToolTip("Battery");
+    Battery->hide();
     QObject::connect(Battery, &QSlider::valueChanged, [](int) {
         WriteAnalogInput(SimulatorControls::BatteryRegister, SimulatorControls::BatteryValue);
     });
@@ -306,7 +307,7 @@ void SimulatorControls::ApplyLayout()
         Place(InputPanel, 818, 28, 204, 184, true);
         Place(RelayHeading, 818, 220, 204, 18, true);
         Place(RelayPanel, 818, 238, 204, 110, true);
-        Place(Battery, 818, 356, 204, 22, true);
+        Battery->setGeometry(818, 356, 204, 22);
         Place(ConductivityHeading, 10, 500, 1010, 18, true);
         for (int i = 0; i < ConductivityCount; ++i)
             Place(ConductivityPanels[i], 10 + 255 * i, 518, 245, 60, true);
@@ -317,7 +318,6 @@ void SimulatorControls::ApplyLayout()
         inputColumns = 1;
         break;
     }
-    Battery->setVisible(large);
     for (int i = small ? 1 : middle ? 2 : ConductivityCount; i < ConductivityCount; ++i)
         ConductivityPanels[i]->hide();
     OutputHeading->setVisible(!small);
@@ -411,6 +411,14 @@ void SimulatorControls::BindSlider(SliderControl& control, bool bound, const cha
     control.Slider->setVisible(bound);
     control.Name->show();
     control.Name->setText(bound ? shortName : "");
+}
+
+// Only the large front has room for the battery slider.
+void SimulatorControls::BindBattery(bool bound)
+{
+    const bool shown = bound && Front == DeviceFront::Large;
+    Battery->setEnabled(shown);
+    Battery->setVisible(shown);
 }
 
 void SimulatorControls::BindCurrentInput(int input, bool bound, const char* shortName)

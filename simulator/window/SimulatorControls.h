@@ -77,6 +77,7 @@ public:
     void BindCurrentInput(int input, bool bound, const char* shortName);
     void BindConductivity(int channel, bool bound, const char* shortName);
     void BindTemperature(int channel, bool bound, const char* shortName);
+    void BindBattery(bool bound);
     // The small models' relay labels 1-3 and 6-8 lose their captions.
     void ClearSmallModelRelayCaptions();
 

@@ -3,6 +3,7 @@
 #include "core/TKroEvent.h"
 #include "hardware/HKroGroup.h"
 #include "hardware/HKroHardware.h"
+#include "process/TKroBattery.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -105,6 +106,7 @@ TEST_F(WindowControlsTest, NoControlShowsWhileNoComponentUsesItsChannel)
         SCOPED_TRACE(model);
         Open(model);
         EXPECT_EQ(ShownNow(), ShownControls {});
+        EXPECT_FALSE(Shown(Controls().Battery));
         for (const InputControl& input : Controls().Inputs) {
             EXPECT_FALSE(input.Box->isEnabled());
             EXPECT_TRUE(input.Box->isChecked());
@@ -294,6 +296,21 @@ TEST_F(WindowTest, SliderBindingsShowTheComponentsShortName)
         EXPECT_FALSE(c.Control->Slider->isEnabled());
         EXPECT_TRUE(Shown(c.Control->Name));
         EXPECT_EQ(c.Control->Name->text().toStdString(), "");
+    }
+}
+
+// The battery slider shows while a battery component binds its channel,
+// on the large front only.
+TEST_F(WindowTest, TheBatterySliderShowsWhileABatteryBindsItsChannel)
+{
+    for (int32_t model : { Model7250, Model7800 }) {
+        SCOPED_TRACE(model);
+        Open(model);
+        Window->BindHostWidget(TKroBattery::ChannelType, 1, true, "Battery", "BAT");
+        EXPECT_EQ(Shown(Controls().Battery), model == Model7800);
+        Window->BindHostWidget(TKroBattery::ChannelType, 1, false, "Battery", "BAT");
+        EXPECT_FALSE(Shown(Controls().Battery));
+        Window.reset();
     }
 }
 
