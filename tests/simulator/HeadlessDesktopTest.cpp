@@ -1,9 +1,6 @@
 #include "HeadlessRun.h"
 #include "gui/Colours.h"
-#include "gui/PanelFixture.h"
-#include "gui/TKroFileFont.h"
-#include "gui/TKroTFT.h"
-#include "hardware/HardwareAccess.h"
+#include "gui/FontPanelFixture.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -52,22 +49,12 @@ TEST(HeadlessDesktopTest, TheOperatorStartsTheInstallationByTaps)
 // show is drawn here with the device's font as the unit draws it: the name
 // in white on a blue strip from (0, 22) to (770, 36), the time text in white
 // on a blue box from (758, 22) to the right edge.
-class HeadlessStateLineTest : public PanelTest {
+class HeadlessStateLineTest : public FontPanelTest {
 protected:
     void SetUp() override
     {
-        PanelTest::SetUp();
-        SetModelCode(Model7800);
-        ResetHardwareRegisters();
-        TKroFileFont font;
-        ASSERT_EQ(font.Load(), 0u);
-        Registry.RegScreen = &Tft;
+        FontPanelTest::SetUp();
         Root.UseDefaultInstallation();
-    }
-    void TearDown() override
-    {
-        delete[] Registry.RegFontGlyphStore;
-        PanelTest::TearDown();
     }
 
     std::string Shot(int n) const { return Root.HostPath("shot" + std::to_string(n) + ".bmp"); }
@@ -100,9 +87,6 @@ protected:
             }
         return count ? differences + std::to_string(count) + " pixels differ" : "";
     }
-
-    TestDataRoot Root;
-    TKroTFT Tft;
 };
 
 // The state line shows with the desktop's content: after the alarm messages
