@@ -130,9 +130,10 @@ void TKroUnit::Draw()
     }
 }
 
+// The processes show whenever the unit shows, as its Conceal hides them.
 void TKroUnit::Expose()
 {
-    TKroView::Expose();
+    TKroGroup::Expose();
     RedrawPending = 1;
 }
 

@@ -53,8 +53,8 @@ public:
     // unit is due to be redrawn (every time on a screen that queues its
     // redraws).
     void Draw() override;
-    // The view's own exposure (not the children's); the information page
-    // must be drawn.
+    // The unit and its processes are exposed; the information page must be
+    // drawn.
     void Expose() override;
     // The module's; then the command base from the unit's own number.
     void Initialise() override;

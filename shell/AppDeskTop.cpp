@@ -236,9 +236,12 @@ void AppDeskTop::ShowAlarms(TKroEvent& event)
     }
     if (!AlarmDialog)
         return;
-    // An alarm that comes while the messages are open is in their rows
-    // already: it must not open them again once they are closed.
+    // An alarm that comes or goes while the messages are open shows in their
+    // rows at once; having been shown, it must not open them again once they
+    // are closed.
     if (Contains(AlarmDialog)) {
+        if (rowsBuilt && Last == AlarmDialog)
+            AlarmDialog->Draw();
         event.AlarmWord &= ~uint32_t(AlarmCame);
         return;
     }

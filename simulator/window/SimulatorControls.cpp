@@ -96,11 +96,14 @@ QSlider* MakeSlider(QWidget* parent, int maximum, int position)
     return slider;
 }
 
+// Hidden until a component binds its channel.
 SliderControl MakeSliderCell(QWidget* panel, const QString& name, int maximum, std::vector<QWidget*>& cells)
 {
     auto* cell = new QWidget(panel);
     QHBoxLayout* row = CellLayout(cell);
     SliderControl control { MakeSlider(cell, maximum, 0), new QLabel(name, cell) };
+    control.Slider->hide();
+    control.Name->hide();
     control.Name->setFixedWidth(NameWidth);
     row->addWidget(control.Name);
     row->addWidget(control.Slider, 1);
@@ -178,6 +181,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         input.Box = new QCheckBox(QString("Input %1").arg(i + 1), cell);
         input.Box->setChecked(true);
         input.Box->setEnabled(false);
+        input.Box->hide();
         input.Box->setToolTip(QString("Digital input %1").arg(i + 1));
         row->addWidget(input.Box, 1);
         row->addStretch();
@@ -209,6 +213,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
 
     Battery = MakeSlider(form, BatteryMaximum, BatteryPosition);
     Battery->setToolTip("Battery");
+    Battery->hide();
     QObject::connect(Battery, &QSlider::valueChanged, [](int) {
         WriteAnalogInput(SimulatorControls::BatteryRegister, SimulatorControls::BatteryValue);
     });
@@ -219,6 +224,10 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         QHBoxLayout* row = CellLayout(cell);
         row->addWidget(MakeImageSlot(cell, RelayImage(true), RelayImage(false), relay.OnImage, relay.OffImage));
         relay.Label = new QLabel(QString("Relay %1").arg(i + 1), cell);
+        relay.Label->setEnabled(false);
+        relay.Label->hide();
+        relay.OffImage->hide();
+        relay.OnImage->hide();
         row->addWidget(relay.Label, 1);
     }
 
@@ -228,6 +237,7 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
         QHBoxLayout* row = CellLayout(cell);
         gauge.Name = new QLabel(QString("AO%1").arg(i + 1), cell);
         gauge.Name->setFixedWidth(NameWidth - 20);
+        gauge.Name->hide();
         gauge.Gauge = new QProgressBar(cell);
         gauge.Gauge->setRange(0, GaugeMaximum);
         gauge.Gauge->setValue(0);
@@ -297,7 +307,7 @@ void SimulatorControls::ApplyLayout()
         Place(InputPanel, 818, 28, 204, 184, true);
         Place(RelayHeading, 818, 220, 204, 18, true);
         Place(RelayPanel, 818, 238, 204, 110, true);
-        Place(Battery, 818, 356, 204, 22, true);
+        Battery->setGeometry(818, 356, 204, 22);
         Place(ConductivityHeading, 10, 500, 1010, 18, true);
         for (int i = 0; i < ConductivityCount; ++i)
             Place(ConductivityPanels[i], 10 + 255 * i, 518, 245, 60, true);
@@ -308,7 +318,6 @@ void SimulatorControls::ApplyLayout()
         inputColumns = 1;
         break;
     }
-    Battery->setVisible(large);
     for (int i = small ? 1 : middle ? 2 : ConductivityCount; i < ConductivityCount; ++i)
         ConductivityPanels[i]->hide();
     OutputHeading->setVisible(!small);
@@ -402,6 +411,14 @@ void SimulatorControls::BindSlider(SliderControl& control, bool bound, const cha
     control.Slider->setVisible(bound);
     control.Name->show();
     control.Name->setText(bound ? shortName : "");
+}
+
+// Only the large front has room for the battery slider.
+void SimulatorControls::BindBattery(bool bound)
+{
+    const bool shown = bound && Front == DeviceFront::Large;
+    Battery->setEnabled(shown);
+    Battery->setVisible(shown);
 }
 
 void SimulatorControls::BindCurrentInput(int input, bool bound, const char* shortName)

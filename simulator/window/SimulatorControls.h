@@ -40,7 +40,8 @@ struct GaugeControl {
 // The controls around the device display that stand in for the plant: input
 // check boxes with their contact images, sliders for the analogue inputs,
 // relay indicators and gauges for the 0-20 mA outputs, their panels and
-// headings, the front pictures and the screenshot buttons. Sliders write
+// headings, the front pictures and the screenshot buttons. The control of a
+// channel is hidden until a component binds that channel. Sliders write
 // their input registers themselves; everything that runs a pass is wired by
 // the window.
 class SimulatorControls {
@@ -76,6 +77,7 @@ public:
     void BindCurrentInput(int input, bool bound, const char* shortName);
     void BindConductivity(int channel, bool bound, const char* shortName);
     void BindTemperature(int channel, bool bound, const char* shortName);
+    void BindBattery(bool bound);
     // The small models' relay labels 1-3 and 6-8 lose their captions.
     void ClearSmallModelRelayCaptions();
 

@@ -4,6 +4,7 @@
 #include "SimulatorControls.h"
 #include "hardware/DeviceFile.h"
 #include "hardware/HKroHardware.h"
+#include "process/TKroBattery.h"
 #include "shell/ReleaseDevice.h"
 #include "simulator/DataRoot.h"
 
@@ -198,6 +199,9 @@ void SimulatorWindow::BindHostWidget(uint8_t channelType, int channelNumber, boo
         break;
     case HwTypeTemperature:
         Widgets->BindTemperature(channelNumber, bound, shortName);
+        break;
+    case TKroBattery::ChannelType:
+        Widgets->BindBattery(bound);
         break;
     default:
         break;

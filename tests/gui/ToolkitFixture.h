@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PanelFixture.h"
+#include "FontPanelFixture.h"
 
 #include "core/DefaultLanguageTable.h"
 #include "core/ObjectRegistry.h"
@@ -8,12 +8,9 @@
 #include "core/TKroFileLanguage.h"
 #include "gui/SettingsModified.h"
 #include "gui/TKroDeskTop.h"
-#include "gui/TKroFileFont.h"
-#include "gui/TKroTFT.h"
 #include "gui/TKroWindow.h"
 #include "hardware/HardwareAccess.h"
 #include "shell/RunDeviceTick.h"
-#include "support/TestDataRoot.h"
 
 #include <memory>
 #include <vector>
@@ -23,21 +20,14 @@
 // event record. Touches go through the host's touch register and the input
 // stage of the pass, as the operator's do; a pass hands the event to the
 // desktop.
-class ToolkitTest : public PanelTest {
+class ToolkitTest : public FontPanelTest {
 protected:
-    TestDataRoot Root;
-    TKroTFT Tft;
     TKroEvent Event;
     std::unique_ptr<TKroDeskTop> Desktop;
 
     void SetUp() override
     {
-        PanelTest::SetUp();
-        SetModelCode(Model7800);
-        ResetHardwareRegisters();
-        TKroFileFont font;
-        ASSERT_EQ(font.Load(), 0u);
-        Registry.RegScreen = &Tft;
+        FontPanelTest::SetUp();
         // No such file: the built-in table stands in.
         Registry.RegLanguageFile = new TKroFileLanguage("c_none.lan", "QTX", "1000", DefaultLanguageTable);
         Registry.RegLanguageFile->Load();
@@ -50,9 +40,8 @@ protected:
     {
         Desktop.reset();
         delete Registry.RegLanguageFile;
-        delete[] Registry.RegFontGlyphStore;
         SettingsModified = 0;
-        PanelTest::TearDown();
+        FontPanelTest::TearDown();
     }
 
     // One pass: the input stage, then the desktop when there is work.

@@ -273,15 +273,20 @@ TEST(Unit, EnterAndDrawReachTheCurrentProcess)
     empty.Draw();
 }
 
-TEST(Unit, ExposingTheUnitAsksForItsInformationPage)
+// The processes follow the unit both ways: a process left concealed would
+// never draw the unit's state line again.
+TEST(Unit, ExposingTheUnitExposesItsProcessesAndAsksForItsInformationPage)
 {
-    TestUnit unit({ new TestProcess("Standby") });
+    TestUnit unit({ new TestProcess("Standby"), new TestProcess("Production") });
     unit.Conceal();
+    for (TKroView* process : unit.Processes)
+        EXPECT_FALSE(process->HasState(VsExposed));
     unit.RedrawPending = 0;
     unit.Expose();
     EXPECT_TRUE(unit.HasState(VsExposed));
     EXPECT_EQ(unit.RedrawPending, 1);
-    EXPECT_FALSE(unit.Processes[0]->HasState(VsExposed)) << "only the unit's own view is exposed";
+    for (TKroView* process : unit.Processes)
+        EXPECT_TRUE(process->HasState(VsExposed));
 }
 
 TEST(Unit, ReportIsTheHeaderAndTheChosenComponents)

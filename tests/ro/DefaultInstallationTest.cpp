@@ -149,7 +149,8 @@ TEST_F(DefaultInstallationTest, EveryPhaseDrivesItsProgramme)
 }
 
 // The alarm relay reports the process alarms that reset themselves, with its
-// own auto reset; the display's message list shows every alarm.
+// own auto reset; the display's message list shows every alarm with auto
+// reset, so that an alarm that went shows as gone.
 TEST_F(DefaultInstallationTest, TheAlarmOutputsReportTheirAlarms)
 {
     std::string relay;
@@ -163,7 +164,7 @@ TEST_F(DefaultInstallationTest, TheAlarmOutputsReportTheirAlarms)
              item = static_cast<TKroRelatedObject*>(item->Link)) {
             if (element->ElementId == 7) {
                 ++items;
-                EXPECT_EQ(item->State, 0x01) << ControlName(item->GetControl());
+                EXPECT_EQ(item->State, 0xFF) << ControlName(item->GetControl());
             } else if (item->State) {
                 char state[8];
                 std::snprintf(state, sizeof state, "=%02X", item->State);

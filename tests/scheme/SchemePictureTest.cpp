@@ -5,6 +5,9 @@
 #include "logging/TKroAlarm.h"
 #include "process/TKroMeasurement.h"
 #include "process/TKroSwitch.h"
+#include "process/TKroSystemManager.h"
+#include "ro/TKroRO_Unit.h"
+#include "ro/TKroProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +15,10 @@
 
 namespace {
 
-// The scheme drawn straight onto the white screen over the plant in three
-// states. Set RO_UPDATE_GOLDEN=1 to write the pictures anew after a
-// deliberate change (and look at them before committing them).
+// The scheme as the desktop shows it, over the installation's strips and
+// the RO unit's state line, for the plant in three states. Set
+// RO_UPDATE_GOLDEN=1 to write the pictures anew after a deliberate change
+// (and look at them before committing them).
 class SchemePictureTest : public PlantTest {
 protected:
     void SetUp() override
@@ -32,16 +36,23 @@ protected:
         Ticks(20);
     }
 
-    // The whole scheme on white, after the flow followed the elements, with
-    // the desktop's content shown (the alarm messages of the start hide it).
+    // The desktop's content shown (the alarm messages of the start hide
+    // it) and drawn on white as a pass draws it: the installation, the
+    // whole scheme after the flow followed the elements, then the RO unit's
+    // state line as the unit's process draws it in the elements' part of the
+    // pass. The windows are left out.
     static void DrawScheme()
     {
         Registry.RegScreen->FillRect(0, 0, 799, 479, ColWhite);
         static_cast<TKroView*>(Registry.RegDesktop)->RevealAll();
         Registry.RegElementList->SetState(VsRedraw);
         RegisteredScheme()->SetState(VsRedraw);
+        Registry.RegSystemManager->Draw();
         RegisteredScheme()->Update();
         RegisteredScheme()->Draw();
+        auto* unit = dynamic_cast<TKroRO_Unit*>(Registry.RegRoUnit);
+        ASSERT_NE(unit, nullptr);
+        unit->GetCurrent()->Draw();
     }
     static std::string Golden(const char* name) { return std::string(RO_TEST_DATA) + "/scheme/" + name; }
 };

@@ -3,11 +3,14 @@
 #include "core/CommandCodes.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroEvent.h"
+#include "gui/Colours.h"
 #include "gui/SettingsModified.h"
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroMenu.h"
 #include "gui/TKroMessageBox.h"
+#include "logging/TKroAlarmLCD.h"
 #include "logging/TKroDialogAlarmLCDMessage.h"
+#include "logging/TKroLCDMessageList.h"
 #include "ro/TKroMenuManual.h"
 #include "ro/TKroRO_Unit.h"
 #include "ro/TKroRoProcess.h"
@@ -184,24 +187,69 @@ TEST_F(DesktopTest, AnAlarmOpensTheMessagesUnlessTheMainMenuIsOpen)
     EXPECT_EQ(Windows(), std::vector<uint32_t> { 2 }) << "the Alarm button opens them without an alarm";
 }
 
-// A second alarm that comes while the messages are open shows in their rows;
-// closing them then leaves the desktop, it does not open them again.
-TEST_F(DesktopTest, AnAlarmThatComesWhileTheMessagesAreOpenDoesNotReopenThem)
+// The open alarm messages follow the list: an alarm that comes shows as a
+// new red row, and when it goes a minute later the row turns grey with both
+// times, on the screen, in the pass after the display list changed. Having
+// been shown, the alarm does not open the messages again once they are
+// closed. The alarm is the low-pressure switch (IN1 open), watched while
+// the pump runs; the alarm state keeps watching it until the pressure is
+// back.
+TEST_F(DesktopTest, AnAlarmThatComesWhileTheMessagesAreOpenShowsInThemAndDoesNotReopenThem)
 {
-    auto postAlarm = [&] {
-        Event().What |= EvAlarmMessage;
-        Event().AlarmWord |= AlarmCame;
+    TKroLCDMessageList* messages = dynamic_cast<TKroAlarmLCD*>(Registry.RegAlarmLcd)->GetMessages();
+    TKroDialogAlarmLCDMessage* dialog = Desk()->GetAlarmDialog();
+    auto rows = [&] {
+        std::vector<TKroView*> views;
+        for (TKroView* row = dialog->Client->First; row; row = row->Next)
+            views.push_back(row);
+        return views;
     };
-    postAlarm();
-    Tick();
+    auto newest = [&] {
+        TKroLCDMessageItem* last = messages->FirstMessage();
+        while (last && TKroLCDMessageList::Next(last))
+            last = TKroLCDMessageList::Next(last);
+        return last;
+    };
+    CallForWater();
+    for (int i = 0; i < 150; ++i)
+        Tick();
+    ASSERT_EQ(Kind(), ProcessKindProduction);
+    TouchCentre(Desk()->GetAlarmButton()->Bounds());
     ASSERT_EQ(Windows(), std::vector<uint32_t> { 2 });
-    postAlarm();
+    const uint32_t before = messages->Count;
+    ASSERT_EQ(rows().size(), before);
+
+    WriteDigitalInput(1, 1);
+    for (int i = 0; i < 150 && messages->Count == before; ++i)
+        Tick();
+    ASSERT_EQ(messages->Count, before + 1) << "the alarm came";
+    ASSERT_STREQ(newest()->DateWent, "***");
     Tick();
-    EXPECT_EQ(Windows(), std::vector<uint32_t> { 2 });
+    ASSERT_EQ(rows().size(), before + 1);
+    const TKroPoint came = rows().back()->TopLeft;
+    EXPECT_EQ(Pixel(came.x + 2, came.y + 2), ColRed) << "a new red row";
+    EXPECT_EQ(Pixel(came.x + 2, came.y + 20), ColRed);
+    ExpectGoldenPicture(Golden("alarm_list_came.bmp"), 800, 480);
+
+    // A minute on the host's clock.
+    for (int i = 0; i < 600; ++i)
+        Host.Tick();
+    WriteDigitalInput(1, 0);
+    for (int i = 0; i < 50 && !newest()->HasGone(); ++i)
+        Tick();
+    ASSERT_TRUE(newest()->HasGone()) << "the alarm went";
+    ASSERT_STRNE(newest()->TimeWent, newest()->TimeCame);
+    Tick();
+    ASSERT_EQ(rows().size(), before + 1);
+    const TKroPoint went = rows().back()->TopLeft;
+    EXPECT_EQ(Pixel(went.x + 2, went.y + 2), ColGrey) << "the row turned grey";
+    // The picture shows both times in white.
+    ExpectGoldenPicture(Golden("alarm_list_went.bmp"), 800, 480);
 
     TouchTopClose();
     Tick();
-    EXPECT_TRUE(Windows().empty());
+    Tick();
+    EXPECT_TRUE(Windows().empty()) << "shown already: not opened again";
     EXPECT_FALSE(Desk()->IsConcealed());
 }
 

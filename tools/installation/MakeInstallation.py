@@ -27,8 +27,10 @@ bytes of a list follow the elements whatever is added:
   and the monitors armed, by element name;
 - the alarm relay and the display's alarm message list take the alarm items
   (every monitor): ALARM_RELAY gives the ones the relay reports, the list
-  shows them all;
-- the unit takes the components it controls, the installation its unit.
+  shows them all, each enabled with auto-reset (FF, as the list builds its
+  items), so that an alarm that went turns into a went message;
+- the unit takes the components it controls, the installation its unit, each
+  chosen with every enable bit (7F, as both build their items).
 """
 
 import sys
@@ -240,6 +242,10 @@ MAINTENANCE_STOP_LISTS = (set(), set())
 # The process alarms that switch the alarm relay, with the relay's auto reset
 # (the relay drops when the alarm goes), since both alarms reset themselves.
 ALARM_RELAY = {"LP": 0x81, "CM.max": 0x81}
+# The state byte of an alarm the display lists (enabled, auto-reset) and of a
+# component or unit chosen (every enable bit).
+LISTED_ALARM = 0xFF
+CHOSEN = 0x7F
 
 
 def controls():
@@ -308,7 +314,7 @@ def element_groups():
     numbers = {name: number for number, (name, _, _, _) in enumerate(ELEMENTS, start=1)}
     if len(numbers) != len(ELEMENTS):
         sys.exit("MakeInstallation: two elements of one name")
-    all_alarms = {control_key(name, role): 0x01 for name, role, _, lists in controls() if ALARM in lists}
+    all_alarms = {control_key(name, role): LISTED_ALARM for name, role, _, lists in controls() if ALARM in lists}
     groups = []
     for name, eid, ttl, settings in ELEMENTS:
         group = [("ttl", ttl), ("eid", eid), ("rf", numbers[name])]
@@ -319,9 +325,9 @@ def element_groups():
                 value = numbers[value.name]
             group.append((key, value))
         if eid == 15:
-            group.insert(3, ("rellist", state_bytes(INSTALLATION, {"unit": 0x01})))
+            group.insert(3, ("rellist", state_bytes(INSTALLATION, {"unit": CHOSEN})))
         elif eid == 16:
-            units = {control_key(n, role): 0x01 for n, role, _, lists in controls() if UNIT in lists}
+            units = {control_key(n, role): CHOSEN for n, role, _, lists in controls() if UNIT in lists}
             group.insert(3, ("rellist", state_bytes(UNIT, units)))
             group.insert(4, ("processlist", [process_group(*process) for process in PROCESSES]))
         elif eid == 5:

@@ -92,8 +92,9 @@ pipe("to sewer", (276, Y_CONCENTRATE), (197, Y_CONCENTRATE), ["sewer pipe", "FV"
 pipe("sewer pipe", (200, Y_CONCENTRATE), (200, 392), ["sewer", "to sewer"])
 item("sewer", SEWER, x=200, y=400)
 
-# Alarm lamp.
-item("AL", LAMP, x=740, y=60, als="AL")
+# Alarm lamp, with its name (and the value box an actuator may show above
+# it) clear of the RO unit's state line at the top of the desktop.
+item("AL", LAMP, x=740, y=100, als="AL")
 
 
 def main():

@@ -3,6 +3,7 @@
 #include "core/TKroEvent.h"
 #include "hardware/HKroGroup.h"
 #include "hardware/HKroHardware.h"
+#include "process/TKroBattery.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <map>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,16 +25,111 @@ HKroHardware* Channel(HKroGroup* group, int number)
     return nullptr;
 }
 
-TEST_F(WindowTest, InputBoxesStartClosedDisabledAndWithoutContacts)
+// What the window shows of each kind of control: the numbers (from 1) of the
+// channels whose control is on screen, each with its caption.
+struct ShownControls {
+    std::map<int, std::string> Inputs;
+    std::map<int, std::string> Relays;
+    std::map<std::string, std::string> Sliders;
+    std::map<int, std::string> Gauges;
+
+    bool operator==(const ShownControls&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownControls& shown)
 {
-    Open();
-    for (const InputControl& input : Controls().Inputs) {
-        EXPECT_TRUE(Shown(input.Box));
-        EXPECT_FALSE(input.Box->isEnabled());
-        EXPECT_TRUE(input.Box->isChecked());
-        EXPECT_FALSE(Shown(input.OpenImage));
-        EXPECT_FALSE(Shown(input.ClosedImage));
+    auto list = [&](const char* kind, const auto& controls) {
+        out << kind << ':';
+        for (const auto& [channel, caption] : controls)
+            out << ' ' << channel << '=' << caption;
+        out << "; ";
+    };
+    list("inputs", shown.Inputs);
+    list("relays", shown.Relays);
+    list("sliders", shown.Sliders);
+    list("gauges", shown.Gauges);
+    return out;
+}
+
+class WindowControlsTest : public WindowTest {
+protected:
+    // A control shown without its caption, or a caption shown without its
+    // control, is a fault of its own: it fails the test.
+    ShownControls ShownNow();
+};
+
+ShownControls WindowControlsTest::ShownNow()
+{
+    SimulatorControls& controls = Controls();
+    ShownControls shown;
+    for (int i = 0; i < SimulatorControls::InputCount; ++i) {
+        const InputControl& input = controls.Inputs[i];
+        if (Shown(input.Box))
+            shown.Inputs[i + 1] = input.Box->text().toStdString();
+        else
+            EXPECT_FALSE(Shown(input.OpenImage) || Shown(input.ClosedImage)) << "contact of input " << i + 1;
     }
+    for (int i = 0; i < SimulatorControls::RelayCount; ++i) {
+        const RelayControl& relay = controls.Relays[i];
+        const bool image = Shown(relay.OnImage) || Shown(relay.OffImage);
+        EXPECT_EQ(Shown(relay.Label), image) << "relay " << i + 1;
+        if (Shown(relay.Label))
+            shown.Relays[i + 1] = relay.Label->text().toStdString();
+    }
+    auto slider = [&](const std::string& name, const SliderControl& control) {
+        if (Shown(control.Slider))
+            shown.Sliders[name] = control.Name->text().toStdString();
+        EXPECT_TRUE(Shown(control.Slider) || !Shown(control.Name) || control.Name->text().isEmpty()) << name;
+    };
+    for (int i = 0; i < SimulatorControls::ConductivityCount; ++i) {
+        slider("CM" + std::to_string(i + 1), controls.Conductivity[i]);
+        slider("TM" + std::to_string(i + 1), controls.Temperature[i]);
+    }
+    for (int i = 0; i < SimulatorControls::CurrentInputCount; ++i)
+        slider("AI" + std::to_string(i + 1), controls.CurrentInputs[i]);
+    for (int i = 0; i < SimulatorControls::GaugeCount; ++i) {
+        const GaugeControl& gauge = controls.Gauges[i];
+        EXPECT_EQ(Shown(gauge.Gauge), Shown(gauge.Value)) << "gauge " << i + 1;
+        if (Shown(gauge.Gauge))
+            shown.Gauges[i + 1] = gauge.Name->text().toStdString();
+        else
+            EXPECT_TRUE(!Shown(gauge.Name) || gauge.Name->text().isEmpty()) << "gauge " << i + 1;
+    }
+    return shown;
+}
+
+// Without components the window shows no input, relay, slider or gauge, on
+// every front; the input boxes wait closed and disabled.
+TEST_F(WindowControlsTest, NoControlShowsWhileNoComponentUsesItsChannel)
+{
+    for (int32_t model : { Model7200, Model7250, Model7800 }) {
+        SCOPED_TRACE(model);
+        Open(model);
+        EXPECT_EQ(ShownNow(), ShownControls {});
+        EXPECT_FALSE(Shown(Controls().Battery));
+        for (const InputControl& input : Controls().Inputs) {
+            EXPECT_FALSE(input.Box->isEnabled());
+            EXPECT_TRUE(input.Box->isChecked());
+        }
+        Window.reset();
+    }
+}
+
+// The default installation: exactly its four inputs, five relays and four
+// sliders show, each captioned with its component.
+TEST_F(WindowControlsTest, TheWindowShowsExactlyTheControlsTheInstallationUses)
+{
+    Root.UseDefaultInstallation();
+    Open();
+    const ShownControls expected {
+        { { 1, "Low pressure" }, { 2, "Low level" }, { 3, "High level" }, { 4, "Ext. regen." } },
+        { { 1, "IV" }, { 2, "PU" }, { 3, "PV" }, { 4, "FV" }, { 5, "AL" } },
+        { { "CM1", "CM" }, { "TM1", "TM" }, { "AI1", "PR" }, { "AI2", "FL" } },
+        {},
+    };
+    EXPECT_EQ(ShownNow(), expected);
+    for (int input = 1; input <= 4; ++input)
+        EXPECT_TRUE(Controls().Inputs[input - 1].Box->isEnabled()) << input;
 }
 
 // A bound input's box carries the component's display name; unticking it
@@ -186,7 +284,8 @@ TEST_F(WindowTest, SliderBindingsShowTheComponentsShortName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Type));
-        EXPECT_TRUE(Shown(c.Control->Slider));
+        EXPECT_FALSE(Shown(c.Control->Slider));
+        EXPECT_FALSE(Shown(c.Control->Name));
         EXPECT_FALSE(c.Control->Slider->isEnabled());
         Window->BindHostWidget(c.Type, c.Number, true, "Permeate conductivity", "CP");
         EXPECT_TRUE(Shown(c.Control->Slider));
@@ -200,6 +299,21 @@ TEST_F(WindowTest, SliderBindingsShowTheComponentsShortName)
     }
 }
 
+// The battery slider shows while a battery component binds its channel,
+// on the large front only.
+TEST_F(WindowTest, TheBatterySliderShowsWhileABatteryBindsItsChannel)
+{
+    for (int32_t model : { Model7250, Model7800 }) {
+        SCOPED_TRACE(model);
+        Open(model);
+        Window->BindHostWidget(TKroBattery::ChannelType, 1, true, "Battery", "BAT");
+        EXPECT_EQ(Shown(Controls().Battery), model == Model7800);
+        Window->BindHostWidget(TKroBattery::ChannelType, 1, false, "Battery", "BAT");
+        EXPECT_FALSE(Shown(Controls().Battery));
+        Window.reset();
+    }
+}
+
 // The relay images follow the relay registers that the pass writes from
 // the relay channels.
 TEST_F(WindowTest, RelayImagesFollowTheRelayRegisters)
@@ -208,6 +322,9 @@ TEST_F(WindowTest, RelayImagesFollowTheRelayRegisters)
     HKroHardware* channel = Channel(Registry.RegHwGroup2, 5);
     ASSERT_NE(channel, nullptr);
     const RelayControl& relay = Controls().Relays[4];
+    EXPECT_FALSE(Shown(relay.Label));
+    Window->BindHostWidget(HwTypeRelay, 5, true, "Feed pump", "P1");
+    Window->BindHostWidget(HwTypeRelay, 4, true, "Flush valve", "FV");
     EXPECT_TRUE(Shown(relay.Label));
     EXPECT_TRUE(Shown(relay.OffImage));
     EXPECT_FALSE(Shown(relay.OnImage));

@@ -38,6 +38,8 @@ Touch LastTouch()
 
 TEST_F(WindowTest, FirstShowStartsTheDeviceWithItsCaption)
 {
+    // The default installation's components use inputs 1-4.
+    Root.UseDefaultInstallation();
     Open();
     ASSERT_TRUE(Window->Started());
     EXPECT_FALSE(Window->StartRefused());
@@ -48,10 +50,15 @@ TEST_F(WindowTest, FirstShowStartsTheDeviceWithItsCaption)
         EXPECT_FALSE(Shown(button));
         EXPECT_FALSE(button->isEnabled());
     }
-    // Every input box was synchronised: each ran a pass; none is enabled, so
-    // no input was written.
-    for (int input = 1; input <= SimulatorControls::InputCount; ++input)
-        EXPECT_EQ(ReadDigitalInput(input), 0);
+    // Every input box was synchronised once the device had started (its
+    // components bound them before): a bound box shows its closed contact
+    // and wrote it, the others show none.
+    for (int input = 1; input <= SimulatorControls::InputCount; ++input) {
+        const InputControl& box = Controls().Inputs[input - 1];
+        EXPECT_EQ(Shown(box.ClosedImage), input <= 4) << input;
+        EXPECT_FALSE(Shown(box.OpenImage)) << input;
+        EXPECT_EQ(ReadDigitalInput(input), 0) << input;
+    }
 }
 
 TEST_F(WindowTest, LayoutByModel)
