@@ -1,7 +1,6 @@
 #include "EditingFixture.h"
 
 #include "core/CommandCodes.h"
-#include "gui/BuildOptionTable.h"
 #include "gui/TKroComboBox.h"
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroDialogInputString.h"
@@ -17,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-const TKroOptionEntry Intervals[] = {
-    { 0, 12, "12", "12 hours" },
-    { 0, 24, "24", "24 hours" },
-    { 0, OptionTableEnd, "", "" },
-};
 
 // A numeric field, a text field and a combo box on the settings page; each
 // opens its dialog on top of the page.

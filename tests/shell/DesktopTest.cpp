@@ -532,7 +532,7 @@ TEST_F(DesktopTest, TheLockMarksComeBackWhenTheTemporaryDeactivationEnds)
     TouchClose(controller);
     TouchTopClose();
     EXPECT_FALSE(service->IsLocked()) << "lifted for now";
-    EXPECT_NE(entryPicture(), locked);
+    EXPECT_FALSE(entryPicture() == locked);
     TouchEntry("Service");
     EXPECT_EQ(Windows(), (std::vector<uint32_t> { 1, 9000 }));
     TouchTopClose();
@@ -541,7 +541,7 @@ TEST_F(DesktopTest, TheLockMarksComeBackWhenTheTemporaryDeactivationEnds)
     EXPECT_FALSE(codes->Flags & CodxDeactivatedTemp);
     OpenMainMenu();
     EXPECT_TRUE(service->IsLocked());
-    EXPECT_EQ(entryPicture(), locked) << "the mark is on the screen again";
+    EXPECT_TRUE(entryPicture() == locked) << "the mark is on the screen again";
     TouchEntry("Service");
     EXPECT_EQ(Windows(), std::vector<uint32_t> { 1 });
 }

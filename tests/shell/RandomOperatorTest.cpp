@@ -56,8 +56,8 @@ std::string WithStandbyRinseActive(const std::string& settings)
     if (prop == std::string::npos)
         return settings;
     const size_t value = prop + 6;
-    const unsigned flags = unsigned(std::stoul(settings.substr(value, 4), nullptr, 16)) | ProcessActive;
-    char text[5];
+    const unsigned flags = (unsigned(std::stoul(settings.substr(value, 4), nullptr, 16)) | ProcessActive) & 0xFFFF;
+    char text[9];
     std::snprintf(text, sizeof text, "%04X", flags);
     return settings.substr(0, value) + text + settings.substr(value + 4);
 }
