@@ -509,7 +509,7 @@ TEST_F(DesktopTest, TheLockMarksComeBackWhenTheTemporaryDeactivationEnds)
     OpenMainMenu();
     TouchEntry("Security");
     codes->Flags |= CodxActive;
-    codes->MenuLocks = MenuLockService;
+    codes->MenuLocks = MenuLockService | MenuLockInventory | MenuLockProgramming;
     TouchTopClose();
     TKroMenuItem* service = Desk()->GetMainMenu()->ServiceEntry();
     ASSERT_TRUE(service->IsLocked());
@@ -544,6 +544,11 @@ TEST_F(DesktopTest, TheLockMarksComeBackWhenTheTemporaryDeactivationEnds)
     EXPECT_TRUE(entryPicture() == locked) << "the mark is on the screen again";
     TouchEntry("Service");
     EXPECT_EQ(Windows(), std::vector<uint32_t> { 1 });
+    TouchEntry("Installation");
+    TouchKey(CmOk);
+    auto* installation = static_cast<TKroMenu*>(Desktop->Last);
+    EXPECT_TRUE(EntryOf(installation, "Inventory")->IsLocked());
+    EXPECT_TRUE(EntryOf(installation, "Programming")->IsLocked());
 }
 
 } // namespace
