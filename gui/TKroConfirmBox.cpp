@@ -47,12 +47,6 @@ TKroConfirmBox::TKroConfirmBox(
     ResetClientFocus();
 }
 
-void TKroConfirmBox::EraseArea()
-{
-    if (TKroScreen* screen = Registry.RegScreen)
-        screen->FillRect(TopLeft.x, TopLeft.y, BottomRight.x + 1, BottomRight.y + 1, ColBlack);
-}
-
 void TKroConfirmBox::HandleEvent(TKroEvent& event)
 {
     TKroDialogConfirm::HandleEvent(event);

@@ -18,9 +18,6 @@ public:
     // The second line as shown, cut to the box; a label of the client refers
     // to it, so it stays as it is while the box lives.
     std::string SecondLine;
-
-private:
-    void EraseArea();
 };
 
 // Closes the desktop's top window when it is a confirm box whose OK posts

@@ -83,13 +83,7 @@ void TKroDialogInputCode::HandleEvent(TKroEvent& event)
     // picture behind: the desktop below is not drawn again, and a keypad
     // left standing would look like one that hangs.
     if (event.Command == CmClose || event.Command == CmdCodeAccepted)
-        Erase();
-}
-
-void TKroDialogInputCode::Erase()
-{
-    if (TKroScreen* screen = Registry.RegScreen)
-        screen->FillRect(TopLeft.x, TopLeft.y, BottomRight.x + 1, BottomRight.y + 1, ColBlack);
+        EraseArea();
 }
 
 void TKroDialogInputCode::Draw()

@@ -32,8 +32,6 @@ public:
 
 private:
     void ClearEntry();
-    // Fills the keypad's place and one more pixel column and row with black.
-    void Erase();
 
     uint32_t MasterCode;
 };
