@@ -1,6 +1,7 @@
 #include "TKroConfirmBox.h"
 
 #include "Colours.h"
+#include "RegisteredDeskTop.h"
 #include "TKroScreen.h"
 #include "TKroScroller.h"
 #include "TKroStaticText.h"
@@ -46,12 +47,6 @@ TKroConfirmBox::TKroConfirmBox(
     ResetClientFocus();
 }
 
-void TKroConfirmBox::EraseArea()
-{
-    if (TKroScreen* screen = Registry.RegScreen)
-        screen->FillRect(TopLeft.x, TopLeft.y, BottomRight.x + 1, BottomRight.y + 1, ColBlack);
-}
-
 void TKroConfirmBox::HandleEvent(TKroEvent& event)
 {
     TKroDialogConfirm::HandleEvent(event);
@@ -68,4 +63,16 @@ TKroAreYouSureBox::TKroAreYouSureBox(const char* line1, const char* line2, TKroR
     : TKroConfirmBox("", line1, line2, bounds, okCommand)
 {
     Title = SectionLine(LanguageSection("[AreYouSure]"), 0);
+}
+
+bool CloseConfirmBox(uint32_t okCommand)
+{
+    TKroDeskTop* desktop = RegisteredDeskTop();
+    if (!desktop)
+        return false;
+    auto* box = dynamic_cast<TKroConfirmBox*>(desktop->Last);
+    if (!box || box->OkCommand != okCommand)
+        return false;
+    desktop->CloseTopWindow();
+    return true;
 }

@@ -18,10 +18,13 @@ public:
     // The second line as shown, cut to the box; a label of the client refers
     // to it, so it stays as it is while the box lives.
     std::string SecondLine;
-
-private:
-    void EraseArea();
 };
+
+// Closes the desktop's top window when it is a confirm box whose OK posts
+// the command, the box that carried it; answers whether it did. A command
+// that came from anywhere else closes nothing, so a window that receives its
+// own confirmation command while it is on top never closes itself.
+bool CloseConfirmBox(uint32_t okCommand);
 
 // The confirm box every editing widget opens before it writes a changed
 // value; its title is "Are You Sure ?" in the device's language.

@@ -78,9 +78,11 @@ void TKroDialogInputLine::DrawEntry()
     DrawFrame(box, FrameSunk);
 }
 
+// A masked copy starts empty: OK on a copy nobody typed into changes
+// nothing, so an empty text is set only by typing and erasing.
 void TKroDialogInputLine::Accept(TKroEvent& event)
 {
-    if (Text && EditCopy == Text) {
+    if ((Masked && !Typed) || (Text && EditCopy == Text)) {
         event.Command = CmClose;
         return;
     }
@@ -101,8 +103,7 @@ void TKroDialogInputLine::Confirmed(TKroEvent& event)
             SettingsModified = 1;
         std::memcpy(Text, EditCopy.c_str(), EditCopy.size() + 1);
     }
-    if (TKroDeskTop* desktop = RegisteredDeskTop())
-        desktop->CloseTopWindow();
+    CloseConfirmBox(CmValueConfirmed);
     if (Field)
         Field->ValueChanged();
     event.Command = CmClose;
@@ -121,6 +122,7 @@ void TKroDialogInputLine::HandleEvent(TKroEvent& event)
     } else if (command == KeyBackspace) {
         if (!EditCopy.empty()) {
             EditCopy.pop_back();
+            Typed = true;
             DrawEntry();
         }
     } else if (command > CmKeyBase && command < CmKeyBase + KeyCodeCount) {
@@ -129,6 +131,7 @@ void TKroDialogInputLine::HandleEvent(TKroEvent& event)
             return;
         if (EditCopy.size() < MaxLength) {
             EditCopy.push_back(key);
+            Typed = true;
             DrawEntry();
         }
     }

@@ -10,7 +10,9 @@ class TKroInputLine;
 // The on-screen keyboard of a text field. It edits a copy of the text (at
 // most the maximum length); OK asks "Are You Sure ?" with the copy, and the
 // confirmation writes it into the bound text. Only the codes of its own
-// keys type characters: no other command is taken as a key.
+// keys type characters: no other command is taken as a key. The keyboard of
+// a masked field starts empty; OK on a copy nobody typed into closes it
+// without change.
 class TKroDialogInputLine : public TKroDialogConfirm {
 public:
     TKroDialogInputLine(const char* title, uint32_t number, TKroRect bounds, char* text, uint8_t maxLength,
@@ -33,6 +35,8 @@ public:
     FTextGroup* Texts;
     // One asterisk per character in place of the copy.
     bool Masked;
+    // A key changed the copy since the keyboard opened.
+    bool Typed = false;
 
 protected:
     // The characters that have a key; set by the keyboard that makes them.

@@ -171,6 +171,7 @@ void TKroDialogInputValue::TypeDigit(char digit)
     Entry[EntryLength] = '\0';
     if (CommaEntered)
         ++DecimalsEntered;
+    Typed = true;
     DrawEntry();
 }
 
@@ -181,6 +182,7 @@ void TKroDialogInputValue::TypeComma()
     Entry[EntryLength++] = ',';
     Entry[EntryLength] = '\0';
     CommaEntered = 1;
+    Typed = true;
     DrawEntry();
 }
 
@@ -193,13 +195,16 @@ void TKroDialogInputValue::Backspace()
     else if (CommaEntered && DecimalsEntered > 0)
         --DecimalsEntered;
     Entry[--EntryLength] = '\0';
+    Typed = true;
     DrawEntry();
 }
 
-// An unchanged entry closes the keypad; a changed one is confirmed first.
+// An unchanged entry closes the keypad; a changed one is confirmed first. A
+// masked entry starts empty, so an untouched one stands for "no change", not
+// for 0.
 void TKroDialogInputValue::Accept(TKroEvent& event)
 {
-    if (ParseEntry() == uint32_t(*Value)) {
+    if ((Masked && !Typed) || ParseEntry() == uint32_t(*Value)) {
         event.Command = CmClose;
         return;
     }
@@ -217,8 +222,7 @@ void TKroDialogInputValue::Accept(TKroEvent& event)
 void TKroDialogInputValue::Confirmed(TKroEvent& event)
 {
     const uint64_t value = ParseEntry();
-    if (TKroDeskTop* desktop = RegisteredDeskTop())
-        desktop->CloseTopWindow();
+    CloseConfirmBox(CmValueConfirmed);
     event.Command = 0;
     if (value < Minimum || value > Maximum) {
         Error = 1;

@@ -17,7 +17,9 @@ std::string DecimalText(uint32_t value, uint32_t decimals);
 // confirmation writes an entry inside the range into the field's working
 // value (the field then writes the setting) or shows "Value out of range"
 // and stays open. The entry is read in 64 bits, so no entry wraps into the
-// range. The value is a signed word read as unsigned.
+// range. The value is a signed word read as unsigned. The keypad of a masked
+// field starts empty; OK on an entry nobody typed into closes it without
+// change, so 0 is set only by typing it.
 class TKroDialogInputValue : public TKroDialogConfirm {
 public:
     static constexpr int EntrySize = 16;
@@ -53,6 +55,8 @@ public:
     FTextGroup* Texts;
     // One asterisk per character in place of the value and the entry.
     bool Masked;
+    // A key changed the entry since the keypad opened.
+    bool Typed = false;
 
 private:
     std::string Shown(const std::string& text) const;

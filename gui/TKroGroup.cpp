@@ -22,14 +22,7 @@ void TKroGroup::HandleEvent(TKroEvent& event)
 {
     if (!event.What)
         return;
-    FanOut walk { Last, Serving };
-    Serving = &walk;
-    while (walk.Child) {
-        walk.Child->HandleEvent(event);
-        if (walk.Child)
-            walk.Child = walk.Child->Previous;
-    }
-    Serving = walk.Outer;
+    ServeChildren(event, false, [](const TKroView*) { return true; });
 }
 
 void TKroGroup::ForgetServed(TKroView* view)

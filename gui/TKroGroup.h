@@ -50,6 +50,11 @@ public:
 protected:
     // Links the view on top, makes the group its owner and its bounds absolute.
     void AppendChild(TKroView* view);
+    // Hands the event to every child that `serves` accepts, from the top of
+    // the stacking order down, or from the first child up. The next child is
+    // read after each one was served; a child that left the group while it
+    // was served ends the walk.
+    template <class Filter> void ServeChildren(TKroEvent& event, bool firstUp, Filter serves);
 
 private:
     // The child an event fan-out is serving; a fan-out started from within a
@@ -66,3 +71,16 @@ private:
 
     FanOut* Serving = nullptr;
 };
+
+template <class Filter> void TKroGroup::ServeChildren(TKroEvent& event, bool firstUp, Filter serves)
+{
+    FanOut walk { firstUp ? First : Last, Serving };
+    Serving = &walk;
+    while (walk.Child) {
+        if (serves(walk.Child))
+            walk.Child->HandleEvent(event);
+        if (walk.Child)
+            walk.Child = firstUp ? walk.Child->Next : walk.Child->Previous;
+    }
+    Serving = walk.Outer;
+}

@@ -94,8 +94,7 @@ void TKroListBox::HandleEvent(TKroEvent& event)
             Widget->ValueChanged();
             Widget->RequestRedraw();
         }
-        if (TKroDeskTop* desktop = RegisteredDeskTop())
-            desktop->CloseTopWindow();
+        CloseConfirmBox(CmListRowConfirmed);
         event.Command = CmClose;
         break;
     case CmCancel:

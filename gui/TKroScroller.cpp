@@ -56,12 +56,11 @@ void TKroScroller::ShowPosition()
 }
 
 // There is no clamping at the content's end: the last page may be partly
-// empty.
+// empty. A row that leaves the scroller while it is served ends the rows'
+// walk, as the group's own walk does.
 void TKroScroller::HandleCommand(TKroEvent& event)
 {
-    for (TKroView* row = First; row; row = row->Next)
-        if (IsVisible(row))
-            row->HandleEvent(event);
+    ServeChildren(event, true, [this](const TKroView* row) { return IsVisible(row); });
     if (ScrollBar)
         ScrollBar->HandleEvent(event);
 

@@ -38,6 +38,7 @@ public:
     uint8_t StripColour = ColBlue;
     TKroButton* KeyView;
 
-private:
+protected:
+    // Fills the window's place and one more pixel column and row with black.
     void EraseArea();
 };

@@ -221,14 +221,14 @@ void TKroHardwareTestRelayOutputs::HandleEvent(TKroEvent& event)
                 SectionLine(Texts, LineDisconnected), box, CmdRelayTestConfirm));
         break;
     case CmdRelayTestConfirm:
-        desktop->CloseTopWindow();
+        CloseConfirmBox(CmdRelayTestConfirm);
         event.Command = 0;
         if (relay)
             desktop->OpenWindow(new TKroAreYouSureBox(
                 SectionLine(Texts, LineActivate), relay->Channel->GetName(), box, CmdRelayTestOn));
         break;
     case CmdRelayTestOn:
-        desktop->CloseTopWindow();
+        CloseConfirmBox(CmdRelayTestOn);
         event.Command = 0;
         if (relay)
             relay->Channel->TestOn();

@@ -35,17 +35,6 @@ void ResetAlarmHistory()
         hardDisk->GetAlarmLog()->Reset();
 }
 
-// Closes the confirm box on top that posted the command.
-void CloseBox(uint32_t command)
-{
-    TKroDeskTop* desktop = RegisteredDeskTop();
-    if (!desktop)
-        return;
-    auto* box = dynamic_cast<TKroConfirmBox*>(desktop->Last);
-    if (box && box->OkCommand == command)
-        desktop->CloseTopWindow();
-}
-
 } // namespace
 
 AppDialogResets::AppDialogResets(const char* title, TKroRect bounds)
@@ -89,7 +78,7 @@ void AppDialogResets::HandleEvent(TKroEvent& event)
     case CmdResetService:
     case CmdResetMaintenance:
     case CmdResetAlarmHistory:
-        CloseBox(event.Command);
+        CloseConfirmBox(event.Command);
         if (event.Command == CmdResetService)
             ResetCounter(ServiceCounter);
         else if (event.Command == CmdResetMaintenance)

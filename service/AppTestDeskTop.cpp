@@ -148,10 +148,10 @@ void TKroHardwareTestAssembly::HandleEvent(TKroEvent& event)
             new TKroAreYouSureBox("Test Ready", "Are you sure ?", screen->BoxRect(300, 200), CmdAssemblyNormal));
         break;
     case CmdAssemblyNormal:
-        desktop->CloseTopWindow();
+        // The state byte takes effect at the next start: this desktop and
+        // the channels' test mode stay.
+        CloseConfirmBox(CmdAssemblyNormal);
         WriteNovRamByte(NovRamAssemblyState, NovAssemblyPassed);
-        if (auto* assembly = dynamic_cast<AppTestDeskTop*>(desktop))
-            assembly->TestReady = true;
         break;
     case CmdAssemblySerial:
         desktop->OpenWindow(new TKroAssemblySerial(screen->DialogRect()));

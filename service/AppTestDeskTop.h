@@ -56,8 +56,8 @@ private:
 // The desktop of a device that has not passed its assembly test: the
 // assembly menu with every check of the device, or, after "Reset", the
 // summary with "Test ready". Every channel stays in test mode while it is
-// shown. Once "Test ready" is confirmed the start-up's desktop choice
-// replaces it after the pass.
+// shown. A confirmed "Test ready" only writes the state byte: the normal
+// desktop comes with the next start.
 class AppTestDeskTop : public TKroDeskTop {
 public:
     explicit AppTestDeskTop(TKroRect bounds);
@@ -71,8 +71,6 @@ public:
 
     TKroHardwareTestAssembly* Menu;
     TKroMenuItem* SdCardEntry = nullptr;
-    // "Test ready" was confirmed: the device is to show its normal desktop.
-    bool TestReady = false;
 
 private:
     void AddSummary();

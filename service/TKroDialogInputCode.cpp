@@ -76,11 +76,14 @@ void TKroDialogInputCode::HandleEvent(TKroEvent& event)
         event.Command = EntryAccepted() ? uint32_t(CmdCodeAccepted) : uint32_t(CmClose);
         ClearEntry();
     } else if (command == CmCancel) {
-        if (TKroScreen* screen = Registry.RegScreen)
-            screen->FillRect(TopLeft.x, TopLeft.y, BottomRight.x + 1, BottomRight.y + 1, ColBlack);
         event.Command = CmClose;
         ClearEntry();
     }
+    // However the keypad goes (a wrong code, the code, cancel), it leaves no
+    // picture behind: the desktop below is not drawn again, and a keypad
+    // left standing would look like one that hangs.
+    if (event.Command == CmClose || event.Command == CmdCodeAccepted)
+        EraseArea();
 }
 
 void TKroDialogInputCode::Draw()

@@ -10,7 +10,7 @@
 // wraps onto a code) with the access code and the master code and posts
 // CmdCodeAccepted for the owner of the protected dialog, or closes. It never
 // changes the code, and it clears its whole entry buffer whenever it is done
-// with an entry.
+// with an entry. Whichever way it goes, it erases its picture first.
 class TKroDialogInputCode : public TKroDialogInputValue {
 public:
     static constexpr uint32_t DialogNumber = 9501;

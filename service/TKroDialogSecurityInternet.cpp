@@ -13,7 +13,7 @@
 namespace {
 
 // The keys of the password keyboard, in their order on it.
-constexpr const char* PasswordKeys = "abcdefghijklamonpqrstuvwxyz0123456789";
+constexpr const char* PasswordKeys = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr uint8_t PasswordMaxLength = DSecurityCodes::PasswordSize - 1;
 
 } // namespace

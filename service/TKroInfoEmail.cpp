@@ -1,15 +1,28 @@
 #include "TKroInfoEmail.h"
 
 #include "core/LanguageTexts.h"
+#include "core/ObjectRegistry.h"
 #include "gui/Colours.h"
+#include "gui/TKroScreen.h"
 #include "gui/TKroStaticText.h"
 #include "logging/TKroEmail.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
+constexpr int32_t LabelX = 5;
+constexpr const char* ServerLabel = "SMTP : ";
+
 TKroRect TextAt(int32_t x, int32_t y) { return { x, y, 200, y + 15 }; }
+
+// The server address stands right after its label.
+int32_t TextWidth(const char* text)
+{
+    const int32_t charWidth = Registry.RegScreen ? Registry.RegScreen->CharWidth() : 0;
+    return charWidth * int32_t(std::strlen(text));
+}
 
 } // namespace
 
@@ -26,8 +39,8 @@ TKroInfoEmail::TKroInfoEmail(TKroEmail* email, TKroRect bounds)
     const int32_t* server = email->Server;
     std::snprintf(ServerText, sizeof ServerText, "%d.%d.%d.%d", server[0] & 0xFF, server[1] & 0xFF,
         server[2] & 0xFF, server[3] & 0xFF);
-    Insert(new TKroStaticText("Email :", TextAt(5, 15), ColDarkBlue));
-    Insert(new TKroStaticText(email->Address, TextAt(5, 30), ColDarkBlue));
-    Insert(new TKroStaticText("SMTP : ", TextAt(5, 70), ColDarkBlue));
-    Insert(new TKroStaticText(ServerText, TextAt(40, 70), ColDarkBlue));
+    Insert(new TKroStaticText("Email :", TextAt(LabelX, 15), ColDarkBlue));
+    Insert(new TKroStaticText(email->Address, TextAt(LabelX, 30), ColDarkBlue));
+    Insert(new TKroStaticText(ServerLabel, TextAt(LabelX, 70), ColDarkBlue));
+    Insert(new TKroStaticText(ServerText, TextAt(LabelX + TextWidth(ServerLabel), 70), ColDarkBlue));
 }

@@ -78,8 +78,11 @@ void AppMainMenu::HandleEvent(TKroEvent& event)
 // keeps it for the next time.
 void AppMainMenu::Leave(TKroEvent& event)
 {
+    // The locks come back with the end of a temporary deactivation, and
+    // with them the marks the menu shows when it opens next.
     if (DSecurityCodes* codes = Registry.RegSecurityCodes)
         codes->EndTemporaryDeactivation();
+    MarkLocks();
     const bool modified = SettingsModified;
     if (modified && Registry.RegProgramFile)
         Registry.RegProgramFile->Backup();

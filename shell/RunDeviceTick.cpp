@@ -110,7 +110,6 @@ void RunDeviceTick()
         ServiceHook();
         if (Registry.RegApplication)
             Registry.RegApplication->HandleEvent(event);
-        ReplaceConfirmedAssemblyDesktop();
         ServiceHook();
         if (Registry.RegElementList)
             Registry.RegElementList->RunMonitors(event);

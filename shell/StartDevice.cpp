@@ -13,7 +13,6 @@
 #include "core/TKroSecretBoxSeal.h"
 #include "core/TKroTarget.h"
 #include "dialogs/TKroDialogFactory.h"
-#include "gui/Colours.h"
 #include "gui/TKroFileBmx.h"
 #include "gui/TKroFileFont.h"
 #include "gui/TKroTFT.h"
@@ -316,33 +315,6 @@ void LoadAllTexts()
 void ClearStartInput() { Registry.RegEvent->ClearInput(); }
 
 } // namespace
-
-// The confirmed assembly test hands the device over as the next start would:
-// the channels leave test mode, the elements show again, the units evaluate
-// their state, and the desktop is chosen anew.
-void ReplaceConfirmedAssemblyDesktop()
-{
-    auto* assembly = dynamic_cast<AppTestDeskTop*>(Registry.RegDesktop);
-    if (!assembly || !assembly->TestReady || !Registry.RegApplication)
-        return;
-    Registry.RegApplication->Remove(assembly);
-    delete assembly;
-    Registry.RegDesktop = nullptr;
-    if (Registry.RegHwGroups)
-        Registry.RegHwGroups->LeaveTest();
-    if (Registry.RegElementList)
-        Registry.RegElementList->Expose();
-    if (TKroEvent* event = Registry.RegEvent) {
-        event->UnitCommand = RoCmdAnyUnit;
-        event->UnitCommandSource = 0;
-    }
-    CreateDesktop();
-    auto* desktop = static_cast<TKroDeskTop*>(Registry.RegDesktop);
-    desktop->LoadTexts();
-    const TKroRect screen = Registry.RegScreen->ScreenRect();
-    Registry.RegScreen->FillRect(screen.a.x, screen.a.y, screen.b.x, screen.b.y, ColBlack);
-    desktop->Draw();
-}
 
 void CreateTargetAndScreen()
 {

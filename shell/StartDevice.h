@@ -26,6 +26,3 @@ void CreateTargetAndScreen();
 // desktop on the screen.
 void StartDevice();
 
-// After the assembly-test desktop's "Test ready" was confirmed: the device
-// goes on with the desktop the next start would choose. Nothing otherwise.
-void ReplaceConfirmedAssemblyDesktop();

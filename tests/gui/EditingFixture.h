@@ -3,12 +3,20 @@
 #include "ToolkitFixture.h"
 
 #include "core/CommandCodes.h"
+#include "gui/BuildOptionTable.h"
 
 #include "gui/TKroDialog.h"
 #include "gui/TKroGroup.h"
 #include "gui/TKroTouchView.h"
 
 #include <string>
+
+// Two entries for the combo boxes of the tests.
+inline const TKroOptionEntry Intervals[] = {
+    { 0, 12, "12", "12 hours" },
+    { 0, 24, "24", "24 hours" },
+    { 0, OptionTableEnd, "", "" },
+};
 
 // A settings dialog that counts the changes its widgets report.
 class CountingDialog : public TKroDialog {

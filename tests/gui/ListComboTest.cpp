@@ -18,12 +18,6 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-const TKroOptionEntry Intervals[] = {
-    { 0, 12, "12", "12 hours" },
-    { 0, 24, "24", "24 hours" },
-    { 0, OptionTableEnd, "", "" },
-};
-
 // A combo box on the settings page: the field spans (429,150)-(709,165)
 // and its value box (579,150)-(659,165). Its list stands at (500,90)-(700,391)
 // with rows 40 pixels high from y 110; the confirmation box of the list at

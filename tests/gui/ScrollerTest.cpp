@@ -8,7 +8,9 @@
 #include "gui/TKroScrollBar.h"
 #include "gui/TKroScroller.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,9 +32,14 @@ public:
     {
         Log.push_back("event " + std::to_string(Index));
         TKroButton::HandleEvent(event);
+        if (Action)
+            std::exchange(Action, nullptr)();
     }
     void Draw() override { Log.push_back("draw " + std::to_string(Index)); }
     uint32_t GetValue() override { return uint32_t(Index); }
+
+    // Runs once, after the row was served.
+    std::function<void()> Action;
 
 private:
     Journal& Log;
@@ -129,6 +136,45 @@ TEST_F(ScrollerTest, OnlyRowsWhollyInsideAreServedAndDrawn)
     Log.clear();
     Scroller.HandleEvent(event);
     EXPECT_EQ(Log, (Journal { "event 6" })) << "row 5 now starts 32 pixels above";
+}
+
+// A row that leaves the scroller while it is served ends the rows' walk, as
+// in every group: the walk never reads the links of a row that is gone or
+// that stands somewhere else now.
+TEST_F(ScrollerTest, ARowThatLeavesWhileItIsServedEndsTheWalk)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TKroScroller&, ProbeRow*)> Action;
+    };
+    const Case cases[] = {
+        { "removes and deletes itself",
+            [](TKroScroller& scroller, ProbeRow* row) {
+                scroller.Remove(row);
+                delete row;
+            } },
+        { "moves itself to the top of the rows",
+            [](TKroScroller& scroller, ProbeRow* row) {
+                scroller.Remove(row);
+                scroller.InsertFirst(row);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Journal log;
+        TKroScroller scroller { "", TKroRect { 100, 50, 400, 282 }, ColGrey };
+        std::vector<ProbeRow*> rows;
+        for (int i = 0; i < 4; ++i) {
+            rows.push_back(new ProbeRow(log, i));
+            scroller.Insert(rows.back());
+        }
+        ProbeRow* actor = rows[1];
+        actor->Action = [&scroller, &c, actor] { c.Action(scroller, actor); };
+        TKroEvent event;
+        event.What = EvTick;
+        scroller.HandleEvent(event);
+        EXPECT_EQ(log, (Journal { "event 0", "event 1" }));
+    }
 }
 
 TEST_F(ScrollerTest, TheRowKeysMoveTheFocusAndScrollItIntoView)

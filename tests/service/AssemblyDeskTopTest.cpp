@@ -16,6 +16,7 @@
 #include "service/TKroHardwareTestItems.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -212,11 +213,13 @@ TEST_F(AssemblyDeskTopTest, TheStartUpChoosesByTheStateByteAndTheBypassMarker)
     }
 }
 
-// Confirming "Test ready" hands the device over as the next start would:
-// the normal desktop, the elements shown, the channels back to the process
-// and the units evaluating their state.
+// Confirming "Test ready" writes 0x55 and nothing else: the assembly
+// desktop stays as it stands, every channel in test mode and the elements
+// concealed; the next start shows the normal desktop.
 TEST_F(AssemblyDeskTopTest, TestReadyConfirmedLeadsToTheNormalDesktop)
 {
+    using Picture = std::vector<uint8_t>;
+    auto picture = [] { return Picture(std::begin(ShadowFrameBuffer), std::end(ShadowFrameBuffer)); };
     StartAssembly(NovAssemblySummaryNext);
     TouchCentre(Entry("Test ready")->Bounds());
     auto* box = dynamic_cast<TKroAreYouSureBox*>(Desktop->Last);
@@ -226,19 +229,34 @@ TEST_F(AssemblyDeskTopTest, TestReadyConfirmedLeadsToTheNormalDesktop)
     EXPECT_EQ(State(), NovAssemblySummaryShown);
     TouchKey(CmCancel);
     EXPECT_EQ(State(), NovAssemblySummaryShown);
-    EXPECT_EQ(Registry.RegDesktop, Assembly);
+    EXPECT_EQ(Desktop->Last, Assembly->Menu);
+    const Picture summary = picture();
 
     TouchCentre(Entry("Test ready")->Bounds());
     TouchKey(CmOk);
     EXPECT_EQ(State(), NovAssemblyPassed);
+    EXPECT_EQ(Registry.RegDesktop, Assembly) << "the same desktop";
+    EXPECT_EQ(Registry.RegApplication->First, Registry.RegApplication->Last);
+    EXPECT_EQ(Desktop->Last, Assembly->Menu);
+    EXPECT_EQ(Desktop->First, Assembly->Menu) << "the box is gone, nothing else came";
+    EXPECT_TRUE(picture() == summary) << "the screen stays as it was";
+    for (int i = 0; i < 20; ++i)
+        Tick();
+    EXPECT_TRUE(EveryChannelInTest());
+    EXPECT_FALSE(Registry.RegElementList->First->HasState(VsExposed)) << "elements concealed";
+    Relay(1)->On();
+    Tick();
+    EXPECT_EQ(ReadRelay(1), 0) << "test mode keeps the process off the outputs";
+    EXPECT_TRUE(picture() == summary);
+
+    // The next start, on what the device keeps: its state byte chooses.
+    ReleaseDevice();
+    ASSERT_TRUE(Host.StartDevice());
     auto* normal = dynamic_cast<AppDeskTop*>(Registry.RegDesktop);
     ASSERT_NE(normal, nullptr);
-    EXPECT_EQ(normal->Owner, Registry.RegApplication);
-    EXPECT_EQ(Registry.RegApplication->First, Registry.RegApplication->Last) << "the only desktop";
+    Desktop = normal;
     EXPECT_TRUE(Registry.RegElementList->First->HasState(VsExposed));
     EXPECT_FALSE(AnyChannelInTest());
-    EXPECT_EQ(Registry.RegEvent->UnitCommandSource, 0u);
-    Desktop = normal;
     Tick();
     Relay(1)->On();
     Tick();

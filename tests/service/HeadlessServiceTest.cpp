@@ -49,6 +49,22 @@ protected:
         return count;
     }
     std::string Shot(const std::string& name) const { return "screenshot " + Root.HostPath(name) + "\n"; }
+    static std::string Golden(const std::string& name)
+    {
+        std::ifstream golden(std::string(RO_TEST_DATA) + "/service/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    }
+    // Two screenshots alike, or where they part.
+    static ::testing::AssertionResult SamePicture(const std::string& shot, const std::string& expected)
+    {
+        if (shot == expected)
+            return ::testing::AssertionSuccess();
+        size_t at = 0;
+        while (at < shot.size() && at < expected.size() && shot[at] == expected[at])
+            ++at;
+        return ::testing::AssertionFailure() << "sizes " << shot.size() << " and " << expected.size()
+                                             << ", first difference at byte " << at;
+    }
     static std::string Keypad(const std::string& box)
     {
         std::string script = box;
@@ -72,9 +88,7 @@ TEST_F(HeadlessServiceTest, ANewDeviceRunsItsAssemblyTestOnTheAssemblyDesktop)
         "windows 0\n"
         "relays 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
         "novram 00\n");
-    std::ifstream golden(std::string(RO_TEST_DATA) + "/service/assembly_test_list.bmp", std::ios::binary);
-    EXPECT_EQ(Root.ReadFile("list.bmp"),
-        std::string((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>()))
+    EXPECT_TRUE(SamePicture(Root.ReadFile("list.bmp"), Golden("assembly_test_list.bmp")))
         << "the assembly menu as the window shows it";
     EXPECT_EQ(Count("red.bmp", ColRed), AllPixels);
     EXPECT_EQ(Count("red9.bmp", ColRed), AllPixels);
@@ -98,18 +112,38 @@ TEST_F(HeadlessServiceTest, TheSerialNumberIsStoredWhenSerialAndConfirmAgree)
     EXPECT_EQ(serialOnly.Output, "novram 37 35 30 33 34 32\n") << "the host's serial stays";
 }
 
-// After "Reset" the summary shows; its confirmed "Test ready" hands the
-// device to the normal desktop, whose RO unit goes on.
+// After "Reset" the summary shows. Its confirmed "Test ready" writes 0x55
+// and leaves the screen and the test mode as they are; the next start on
+// the same data root shows the normal desktop, whose RO unit runs.
 TEST_F(HeadlessServiceTest, TestReadyLeadsToTheNormalDesktop)
 {
-    const HeadlessResult result = Run("novram 5 69\nstart\ntick 2\nprint novram 5\nprint windows\nprint relays\n"
-        + Shot("summary.bmp") + "tap 286 270\ntap 426 292\nprint novram 5\nprint windows\ntick 50\nprint status\n"
-        + Shot("normal.bmp"));
-    ASSERT_EQ(result.ExitCode, 0) << result.Output;
-    EXPECT_EQ(result.Output,
+    const std::string testReady = "tap 286 270\n";
+    const std::string boxCancel = "tap 350 292\n";
+    const std::string boxOk = "tap 426 292\n";
+    const HeadlessResult assembly = Run("novram 5 69\nstart\ntick 2\nprint novram 5\nprint windows\n"
+        + Shot("summary.bmp") + testReady + boxCancel + "print novram 5\n" + Shot("cancelled.bmp") + testReady + boxOk
+        + "print novram 5\nprint windows\n" + Shot("ready.bmp") + "tick 50\nprint relays\n" + Shot("later.bmp"));
+    ASSERT_EQ(assembly.ExitCode, 0) << assembly.Output;
+    EXPECT_EQ(assembly.Output,
         "novram AA\nwindows 0\n"
-        "relays 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
-        "novram 55\nwindows\nstatus RO unit: Production\n");
+        "novram AA\n"
+        "novram 55\nwindows 0\n"
+        "relays 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n")
+        << "the assembly menu alone, the outputs still held in test mode";
+    EXPECT_TRUE(SamePicture(Root.ReadFile("summary.bmp"), Golden("assembly_summary.bmp")))
+        << "the summary as the window shows it";
+    EXPECT_TRUE(SamePicture(Root.ReadFile("cancelled.bmp"), Root.ReadFile("summary.bmp")));
+    EXPECT_TRUE(SamePicture(Root.ReadFile("ready.bmp"), Root.ReadFile("summary.bmp")))
+        << "the assembly desktop stays in place";
+    EXPECT_TRUE(SamePicture(Root.ReadFile("later.bmp"), Root.ReadFile("summary.bmp")));
+
+    const HeadlessResult next = Run("start\ntick 50\nprint windows\nprint status\nprint relays\n" + Shot("normal.bmp"));
+    ASSERT_EQ(next.ExitCode, 0) << next.Output;
+    EXPECT_EQ(next.Output,
+        "windows\nstatus RO unit: Production\n"
+        "relays 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+    EXPECT_TRUE(SamePicture(Root.ReadFile("normal.bmp"), Golden("next_start_normal_desktop.bmp")))
+        << "the normal desktop with its state line";
 }
 
 // Service, Hardware Test, "to standby ?" OK: the unit stops, a relay

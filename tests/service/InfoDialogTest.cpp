@@ -423,10 +423,12 @@ TEST_F(InfoDialogTest, EmailShowsItsAddressOnlyWhileActivated)
         (Texts { "5,20 'This option is not' 1", "5,50 'activated or not' 1", "5,80 'present' 1" }));
     EXPECT_STREQ(Page(Info.get(), 240)->Title, email->GetText());
 
+    // The server address stands beside its label (8 pixels per character),
+    // not over it.
     email->Prop |= MediaActivated;
     Info.reset();
     EXPECT_EQ(PageTexts(240),
-        (Texts { "5,15 'Email :' 9", "5,30 'service@aqua.example' 9", "5,70 'SMTP : ' 9", "40,70 '10.0.0.25' 9" }));
+        (Texts { "5,15 'Email :' 9", "5,30 'service@aqua.example' 9", "5,70 'SMTP : ' 9", "61,70 '10.0.0.25' 9" }));
 }
 
 TEST_F(InfoDialogTest, SerialPagesAreWrittenWhenBuilt)

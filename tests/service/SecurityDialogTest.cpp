@@ -490,7 +490,7 @@ TEST_F(SecurityInternetTest, TheFieldAndTheWriteEnableBox)
     EXPECT_STREQ(Field()->Label, "Pass word");
     EXPECT_EQ(Field()->WidgetNumber, 9551u);
     EXPECT_EQ(Field()->MaxLength, 15u);
-    EXPECT_STREQ(Field()->Allowed, "abcdefghijklamonpqrstuvwxyz0123456789");
+    EXPECT_STREQ(Field()->Allowed, "abcdefghijklmnopqrstuvwxyz0123456789") << "the alphabet once, in order";
     EXPECT_TRUE(Field()->Masked);
     EXPECT_STREQ(WriteBox()->Label, "Write Enable");
     EXPECT_EQ(WriteBox()->Next, nullptr) << "no box for Read Enable";

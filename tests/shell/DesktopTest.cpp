@@ -5,6 +5,7 @@
 #include "core/TKroEvent.h"
 #include "gui/Colours.h"
 #include "gui/SettingsModified.h"
+#include "gui/TKroCheckBox.h"
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroMenu.h"
 #include "gui/TKroMessageBox.h"
@@ -522,6 +523,80 @@ TEST_F(DesktopTest, TheMenusFollowTheModelsFeatures)
         EXPECT_EQ(Entries(&security).size(), c.SecurityEntries);
     }
     SetModelCode(Model7800);
+}
+
+// A wrong code closes the code keypad without a trace: the security menu is
+// on top and the keypad's place shows what it showed before the keypad came.
+TEST_F(DesktopTest, AWrongCodeLeavesTheSecurityMenuAndNoKeypadPixels)
+{
+    Registry.RegSecurityCodes->Flags |= CodxActive;
+    OpenMainMenu();
+    TouchEntry("Security");
+    using Picture = std::vector<uint8_t>;
+    const Picture before(std::begin(ShadowFrameBuffer), std::end(ShadowFrameBuffer));
+    TouchEntry("Controller");
+    auto* keypad = dynamic_cast<TKroDialogInputCode*>(Desktop->Last);
+    ASSERT_NE(keypad, nullptr);
+    const TKroRect place = keypad->Bounds();
+    TouchKeys("1234");
+    TouchKey(CmOk);
+    EXPECT_EQ(Windows(), (std::vector<uint32_t> { 1, 9500 }));
+    int left = 0;
+    for (int32_t y = place.a.y; y <= place.b.y + 1; ++y)
+        for (int32_t x = place.a.x; x <= place.b.x + 1; ++x)
+            left += Pixel(x, y) != before[size_t(y * DisplayWidth + x)];
+    EXPECT_EQ(left, 0) << "pixels of the keypad left on the screen";
+}
+
+// The marks of locked entries come back when the temporary deactivation
+// ends with the main menu: opened again, the menu shows Service locked as
+// before and Service opens nothing.
+TEST_F(DesktopTest, TheLockMarksComeBackWhenTheTemporaryDeactivationEnds)
+{
+    DSecurityCodes* codes = Registry.RegSecurityCodes;
+    OpenMainMenu();
+    TouchEntry("Security");
+    codes->Flags |= CodxActive;
+    codes->MenuLocks = MenuLockService | MenuLockInventory | MenuLockProgramming;
+    TouchTopClose();
+    TKroMenuItem* service = Desk()->GetMainMenu()->ServiceEntry();
+    ASSERT_TRUE(service->IsLocked());
+    auto entryPicture = [service] {
+        std::vector<std::string> rows;
+        for (int32_t y = service->TopLeft.y; y <= service->BottomRight.y; ++y)
+            rows.push_back(Row(service->TopLeft.x, y, service->BottomRight.x - service->TopLeft.x + 1));
+        return rows;
+    };
+    const std::vector<std::string> locked = entryPicture();
+
+    TouchEntry("Security");
+    TouchEntry("Controller");
+    TouchKeys(DefaultCode);
+    TouchKey(CmOk);
+    auto* controller = dynamic_cast<AppDialogSecurityController*>(Desktop->Last);
+    ASSERT_NE(controller, nullptr);
+    TouchCentre(static_cast<TKroDialogSecurityCodes*>(controller->OpenPage)->DeactivateBox->Bounds());
+    ASSERT_TRUE(codes->Flags & CodxDeactivatedTemp);
+    TouchClose(controller);
+    TouchTopClose();
+    EXPECT_FALSE(service->IsLocked()) << "lifted for now";
+    EXPECT_FALSE(entryPicture() == locked);
+    TouchEntry("Service");
+    EXPECT_EQ(Windows(), (std::vector<uint32_t> { 1, 9000 }));
+    TouchTopClose();
+
+    TouchTopClose();
+    EXPECT_FALSE(codes->Flags & CodxDeactivatedTemp);
+    OpenMainMenu();
+    EXPECT_TRUE(service->IsLocked());
+    EXPECT_TRUE(entryPicture() == locked) << "the mark is on the screen again";
+    TouchEntry("Service");
+    EXPECT_EQ(Windows(), std::vector<uint32_t> { 1 });
+    TouchEntry("Installation");
+    TouchKey(CmOk);
+    auto* installation = static_cast<TKroMenu*>(Desktop->Last);
+    EXPECT_TRUE(EntryOf(installation, "Inventory")->IsLocked());
+    EXPECT_TRUE(EntryOf(installation, "Programming")->IsLocked());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "gui/TKroConfirmBox.h"
 #include "gui/TKroInputString.h"
 #include "gui/TKroInputValue.h"
+#include "gui/TKroWindow.h"
 #include "service/AppDialogSecurityController.h"
 #include "service/DSecurityCodes.h"
 #include "service/TKroDialogInputCode.h"
@@ -15,6 +16,8 @@
 #include "support/SecretScan.h"
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +117,87 @@ TEST_F(SecretEntryTest, CodesAndPasswordsEnteredOnTheDisplayAreStoredOnlySealed)
                   { MasterCode, DefaultCode, NewCode, NewPassword, KeyHex }, scanned),
         std::vector<std::string> {});
     EXPECT_GT(scanned, 3);
+}
+
+// Each masked field closed with OK four ways. An entry nobody typed into
+// and the stored value typed again ask nothing and change nothing; a new
+// value asks and is stored, sealed; 0 and the empty password are set only by
+// typing them.
+TEST_F(SecretEntryTest, OnlyATypedChangeReplacesAMaskedSecret)
+{
+    DSecurityCodes* codes = Registry.RegSecurityCodes;
+    struct Field {
+        const char* Name;
+        const char* Tag;
+        std::function<TKroWindow*()> Open;
+        std::function<std::string()> Secret;
+        std::string Old;
+        std::string New;
+        std::string Nothing;
+        std::string TypedNothing;
+    };
+    const Field fields[] = {
+        { "code field", "code",
+            [&]() -> TKroWindow* {
+                auto* controller = new AppDialogSecurityController("Controller", Registry.RegScreen->WideDialogRect());
+                OpenWithCode(controller, MasterCode);
+                TouchBox(static_cast<TKroDialogSecurityCodes*>(controller->OpenPage)->CodeField);
+                return controller;
+            },
+            [&] { return std::to_string(codes->AccessCode); }, DefaultCode, NewCode, "0", "0" },
+        { "password field", "pw",
+            [&]() -> TKroWindow* {
+                auto* internet
+                    = new TKroDialogSecurityInternet(codes, "Internet", Registry.RegScreen->DialogRect());
+                OpenWithCode(internet, MasterCode);
+                TouchBox(static_cast<TKroEditBox*>(internet->Client->First));
+                return internet;
+            },
+            [&] { return std::string(codes->InternetPassword); }, "oldpw", NewPassword, "", "a\b" },
+    };
+    struct Way {
+        const char* Name;
+        std::function<std::string(const Field&)> Keys;
+        std::function<std::string(const Field&)> Stored;
+        bool Asks;
+    };
+    const Way ways[] = {
+        { "untouched", [](const Field&) { return std::string(); }, [](const Field& f) { return f.Old; }, false },
+        { "same value typed", [](const Field& f) { return f.Old; }, [](const Field& f) { return f.Old; }, false },
+        { "new value typed", [](const Field& f) { return f.New; }, [](const Field& f) { return f.New; }, true },
+        { "0 or nothing typed", [](const Field& f) { return f.TypedNothing; },
+            [](const Field& f) { return f.Nothing; }, true },
+    };
+    TKroSecretBoxSeal seal(Factory.Key);
+    // The empty password is written as "?", every other secret as a token.
+    auto stored = [&](const char* tag) {
+        const std::string token = ValueOf(Root.ReadFile(WorkingCopyPath), tag);
+        if (token == "?")
+            return std::string();
+        unsigned char plain[64];
+        size_t length = 0;
+        if (!seal.Open(token.c_str(), plain, sizeof plain, &length))
+            return std::string("<not sealed: ") + token + ">";
+        return std::string(reinterpret_cast<const char*>(plain), length);
+    };
+    for (const Field& field : fields)
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(field.Name) + ", " + way.Name);
+            codes->AccessCode = std::stoi(DefaultCode);
+            std::strcpy(codes->InternetPassword, "oldpw");
+            TKroWindow* dialog = field.Open();
+            TouchKeys(way.Keys(field));
+            TouchKey(CmOk);
+            const bool asked = dynamic_cast<TKroAreYouSureBox*>(Desktop->Last) != nullptr;
+            EXPECT_EQ(asked, way.Asks);
+            if (asked)
+                TouchKey(CmOk);
+            ASSERT_EQ(Desktop->Last, dialog);
+            EXPECT_EQ(field.Secret(), way.Stored(field));
+            TouchClose(dialog);
+            ASSERT_EQ(Registry.RegProgramFile->Backup(), 0u);
+            EXPECT_EQ(stored(field.Tag), way.Stored(field));
+        }
 }
 
 // The old code no longer opens anything once a new one was confirmed; the
