@@ -3,10 +3,14 @@
 #include "DeviceWriteCut.h"
 
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <filesystem>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -190,12 +194,86 @@ FILE* DeviceFileOpen(const char* devicePath, const char* mode)
     return std::fopen(host.c_str(), mode);
 }
 
+int DeviceFileSync(FILE* file)
+{
+    if (std::fflush(file) != 0)
+        return -1;
+    // The write-cut seam's files have no descriptor; their writes reach the
+    // host file at once.
+    const int descriptor = fileno(file);
+    return descriptor < 0 || fsync(descriptor) == 0 ? 0 : -1;
+}
+
+namespace {
+
+// Host path of the date record of the file at a host path.
+std::string DateRecordPath(const std::string& host)
+{
+    const fs::path path(host);
+    return (path.parent_path() / ("." + path.filename().string() + ".date")).string();
+}
+
+} // namespace
+
 int DeviceFileRemove(const char* devicePath)
 {
     std::string host;
     if (!DeviceHostPath(devicePath, host) || TakeWriteStep() <= 0)
         return -1;
+    std::remove(DateRecordPath(host).c_str());
     return std::remove(host.c_str()) == 0 ? 0 : -1;
+}
+
+int DeviceFileSetDate(const char* devicePath, int year, int month, int day)
+{
+    std::string host;
+    std::error_code error;
+    if (!DeviceHostPath(devicePath, host) || !fs::is_regular_file(host, error) || TakeWriteStep() <= 0)
+        return -1;
+    std::tm local {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    if (const std::time_t stamp = std::mktime(&local); stamp != std::time_t(-1)) {
+        timespec times[2] {};
+        times[0].tv_sec = times[1].tv_sec = stamp;
+        utimensat(AT_FDCWD, host.c_str(), times, 0);
+    }
+    FILE* record = std::fopen(DateRecordPath(host).c_str(), "w");
+    if (!record)
+        return -1;
+    const bool written = std::fprintf(record, "%04d-%02d-%02d\n", year, month, day) > 0;
+    return std::fclose(record) == 0 && written ? 0 : -1;
+}
+
+int DeviceFileGetDate(const char* devicePath, int* year, int* month, int* day)
+{
+    std::string host;
+    struct stat info {};
+    if (!DeviceHostPath(devicePath, host) || stat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return 1;
+    if (FILE* record = std::fopen(DateRecordPath(host).c_str(), "r")) {
+        int y = 0;
+        int m = 0;
+        int d = 0;
+        const bool read = std::fscanf(record, "%d-%d-%d", &y, &m, &d) == 3;
+        std::fclose(record);
+        if (read && m >= 1 && m <= 12 && d >= 1 && d <= 31) {
+            *year = y;
+            *month = m;
+            *day = d;
+            return 0;
+        }
+    }
+    std::tm local {};
+    if (!localtime_r(&info.st_mtime, &local))
+        return 1;
+    *year = local.tm_year + 1900;
+    *month = local.tm_mon + 1;
+    *day = local.tm_mday;
+    return 0;
 }
 
 int DeviceFileRename(const char* fromPath, const char* toPath)

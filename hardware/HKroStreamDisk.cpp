@@ -7,38 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <string>
-#include <fcntl.h>
-#include <sys/stat.h>
 
-namespace {
-
-// The device's file system dates what it writes with the device's own
-// clock; the host's time of day must not decide which day a file is of.
-void StampWithDeviceClock(const char* devicePath)
-{
-    std::string hostPath;
-    RtcTime now {};
-    if (!DeviceHostPath(devicePath, hostPath) || ReadRtc(&now) != 0)
-        return;
-    std::tm local {};
-    local.tm_year = now.Year - 1900;
-    local.tm_mon = now.Month - 1;
-    local.tm_mday = now.Day;
-    local.tm_hour = now.Hour;
-    local.tm_min = now.Minute;
-    local.tm_sec = now.Second;
-    local.tm_isdst = -1;
-    const std::time_t stamp = std::mktime(&local);
-    if (stamp == std::time_t(-1))
-        return;
-    timespec times[2] {};
-    times[0].tv_sec = times[1].tv_sec = stamp;
-    utimensat(AT_FDCWD, hostPath.c_str(), times, 0);
-}
-
-} // namespace
 
 HKroStreamDisk::HKroStreamDisk(const char* baseFolder)
     : BaseFolder(baseFolder)
@@ -52,7 +21,8 @@ void HKroStreamDisk::Compose(char* path, const char* name)
 
 int HKroStreamDisk::Write(const char* text) { return int(AppendText(Path1, text, 0)); }
 int HKroStreamDisk::WriteLine(const char* text) { return int(AppendText(Path1, text, 1)); }
-int HKroStreamDisk::WriteLine2(const char* text) { return int(AppendText(Path2, text, 1)); }
+// Without a second name there is no working copy to write.
+int HKroStreamDisk::WriteLine2(const char* text) { return Path2[0] ? int(AppendText(Path2, text, 1)) : 0; }
 
 int HKroStreamDisk::SetName(const char* name)
 {
@@ -73,12 +43,57 @@ int HKroStreamDisk::Exists(const char* name)
     return 1;
 }
 
-void HKroStreamDisk::Delete() { DeviceFileRemove(Path1); }
-void HKroStreamDisk::Delete2() { DeviceFileRemove(Path2); }
+HKroStreamDisk::DatedFile* HKroStreamDisk::SlotOf(const char* path)
+{
+    if (path == Path1)
+        return &Dated[0];
+    if (path == Path2)
+        return &Dated[1];
+    return nullptr;
+}
+
+// The device's file system dates what it writes with the device's own clock;
+// the host's time of day must not decide which day a file is of. A file of
+// the two names is dated once a day, not at every write.
+void HKroStreamDisk::DateWithDeviceClock(const char* path)
+{
+    RtcTime now {};
+    if (ReadRtc(&now) != 0)
+        return;
+    DatedFile* slot = SlotOf(path);
+    if (slot && slot->Year == now.Year && slot->Month == now.Month && slot->Day == now.Day
+        && std::strcmp(slot->Path, path) == 0)
+        return;
+    if (DeviceFileSetDate(path, now.Year, now.Month, now.Day) != 0 || !slot)
+        return;
+    std::snprintf(slot->Path, sizeof slot->Path, "%s", path);
+    slot->Year = now.Year;
+    slot->Month = now.Month;
+    slot->Day = now.Day;
+}
+
+void HKroStreamDisk::Forget(const char* path)
+{
+    if (DatedFile* slot = SlotOf(path))
+        slot->Path[0] = '\0';
+}
+
+void HKroStreamDisk::Delete()
+{
+    Forget(Path1);
+    DeviceFileRemove(Path1);
+}
+
+void HKroStreamDisk::Delete2()
+{
+    Forget(Path2);
+    DeviceFileRemove(Path2);
+}
+
 void HKroStreamDisk::CopyBack()
 {
     CopyFile(Path1, Path2);
-    StampWithDeviceClock(Path1);
+    DateWithDeviceClock(Path1);
 }
 
 int HKroStreamDisk::CopyFiltered(const char* prefix)
@@ -110,7 +125,7 @@ int HKroStreamDisk::CopyFiltered(const char* prefix)
     std::fclose(in);
     if (std::fclose(out) != 0)
         failed = true;
-    StampWithDeviceClock(Path2);
+    DateWithDeviceClock(Path2);
     return failed ? -1 : 0;
 }
 
@@ -118,19 +133,16 @@ int HKroStreamDisk::GetFileDate(const char* name, int* year, int* month, int* da
 {
     char path[PathSize];
     Compose(path, name);
-    FILE* file = DeviceFileOpen(path, "r");
-    if (!file)
-        return 1;
-    struct stat info {};
-    int result = fstat(fileno(file), &info);
-    std::fclose(file);
-    std::tm local {};
-    if (result != 0 || !localtime_r(&info.st_mtime, &local))
-        return 1;
-    *year = local.tm_year + 1900;
-    *month = local.tm_mon + 1;
-    *day = local.tm_mday;
-    return 0;
+    // A file this stream dated is of the day it was dated with.
+    for (const DatedFile& slot : Dated) {
+        if (slot.Path[0] && std::strcmp(slot.Path, path) == 0) {
+            *year = slot.Year;
+            *month = slot.Month;
+            *day = slot.Day;
+            return 0;
+        }
+    }
+    return DeviceFileGetDate(path, year, month, day);
 }
 
 uint32_t HKroStreamDisk::Check()
@@ -157,7 +169,7 @@ uint32_t HKroStreamDisk::AppendText(const char* path, const char* text, int newl
         failed = true;
     if (failed)
         Status = StreamWriteFailed;
-    StampWithDeviceClock(path);
+    DateWithDeviceClock(path);
     return Status;
 }
 

@@ -36,7 +36,21 @@ protected:
     const char* BaseFolder;
 
 private:
+    // A file the stream dated, and the date it was dated with.
+    struct DatedFile {
+        char Path[PathSize] = "";
+        int Year = 0;
+        int Month = 0;
+        int Day = 0;
+    };
+
     void Compose(char* path, const char* name);
+    // The slot of the first or the second path, else none.
+    DatedFile* SlotOf(const char* path);
+    void DateWithDeviceClock(const char* path);
+    void Forget(const char* path);
+
+    DatedFile Dated[2];
 
     char Path1[PathSize] = "DMP";
     char Path2[PathSize] = "";

@@ -38,13 +38,13 @@ TEST_F(DeviceFileTest, PathsThatLeaveTheRootOrAreAbsoluteAreRefused)
 
 TEST_F(DeviceFileTest, ComponentsMatchWithoutRegardToCase)
 {
-    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/LOG/file.txt", "x");
-    EXPECT_EQ(Host("simdrives\\sd_card\\QTX7800\\log\\FILE.TXT"),
-        Root.Path() + "/Simulator/SimDrives/SD_Card/QTX7800/LOG/file.txt");
+    Root.WriteFile("Simulator/SimDrives/SD_Card/Q7850/LOG/file.txt", "x");
+    EXPECT_EQ(Host("simdrives\\sd_card\\Q7850\\log\\FILE.TXT"),
+        Root.Path() + "/Simulator/SimDrives/SD_Card/Q7850/LOG/file.txt");
     // A new component keeps the case it was given.
-    EXPECT_EQ(Host("SimDrives\\SD_Card\\QTX7800\\Log\\New.txt"),
-        Root.Path() + "/Simulator/SimDrives/SD_Card/QTX7800/LOG/New.txt");
-    FILE* file = DeviceFileOpen("SIMDRIVES\\SD_CARD\\qtx7800\\LOG\\file.txt", "r");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\Q7850\\Log\\New.txt"),
+        Root.Path() + "/Simulator/SimDrives/SD_Card/Q7850/LOG/New.txt");
+    FILE* file = DeviceFileOpen("SIMDRIVES\\SD_CARD\\q7850\\LOG\\file.txt", "r");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(std::fgetc(file), 'x');
     std::fclose(file);
@@ -52,10 +52,10 @@ TEST_F(DeviceFileTest, ComponentsMatchWithoutRegardToCase)
 
 TEST_F(DeviceFileTest, FoldersRenameAndRemove)
 {
-    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\QTX7800"));
-    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\QTX7800"), 0);
-    EXPECT_TRUE(DeviceFolderExists("simdrives\\sd_card\\qtx7800"));
-    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\QTX7800"), 0);
+    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\Q7850"));
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\Q7850"), 0);
+    EXPECT_TRUE(DeviceFolderExists("simdrives\\sd_card\\q7850"));
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\Q7850"), 0);
     EXPECT_EQ(DeviceMakeFolder("SimDrives\\Missing\\Deep"), -1);
     // A folder does not open as a file.
     EXPECT_EQ(DeviceFileOpen("SimDrives\\SD_Card", "r"), nullptr);
