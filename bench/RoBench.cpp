@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +50,10 @@ constexpr int HostPress = 1;
 constexpr int HostRelease = 0;
 
 // A fresh data root in a temporary folder, seeded from the repository's device
-// files, removed again at the end.
+// files, removed again at the end. Its folders are given the age of a root in
+// use (an hour): the device's file layer trusts what it read of a folder only
+// once the folder has stayed unchanged for a moment, and a day of device time
+// runs here in a few seconds.
 class BenchRoot {
 public:
     BenchRoot()
@@ -62,6 +66,12 @@ public:
         std::string message;
         if (!PrepareDataRoot(Path, RO_FLASHDRIVE_SEED, false, message))
             std::abort();
+        const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Path)) {
+            if (entry.is_directory())
+                fs::last_write_time(entry.path(), anHourAgo);
+        }
+        fs::last_write_time(Path, anHourAgo);
         SetDeviceDataRoot(Path);
     }
     ~BenchRoot()

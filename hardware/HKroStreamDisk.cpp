@@ -43,39 +43,43 @@ int HKroStreamDisk::Exists(const char* name)
     return 1;
 }
 
-HKroStreamDisk::DatedFile* HKroStreamDisk::SlotOf(const char* path)
+HKroStreamDisk::DatedFile* HKroStreamDisk::DatedEntry(const char* path)
 {
-    if (path == Path1)
-        return &Dated[0];
-    if (path == Path2)
-        return &Dated[1];
+    for (DatedFile& entry : Dated) {
+        if (entry.Path[0] && std::strcmp(entry.Path, path) == 0)
+            return &entry;
+    }
     return nullptr;
 }
 
 // The device's file system dates what it writes with the device's own clock;
-// the host's time of day must not decide which day a file is of. A file of
-// the two names is dated once a day, not at every write.
+// the host's time of day must not decide which day a file is of. A file is
+// dated once a day, not at every write: the stream remembers the files it
+// dated last (its logs write a few files in turn).
 void HKroStreamDisk::DateWithDeviceClock(const char* path)
 {
     RtcTime now {};
     if (ReadRtc(&now) != 0)
         return;
-    DatedFile* slot = SlotOf(path);
-    if (slot && slot->Year == now.Year && slot->Month == now.Month && slot->Day == now.Day
-        && std::strcmp(slot->Path, path) == 0)
+    DatedFile* entry = DatedEntry(path);
+    if (entry && entry->Year == now.Year && entry->Month == now.Month && entry->Day == now.Day)
         return;
-    if (DeviceFileSetDate(path, now.Year, now.Month, now.Day) != 0 || !slot)
+    if (DeviceFileSetDate(path, now.Year, now.Month, now.Day) != 0)
         return;
-    std::snprintf(slot->Path, sizeof slot->Path, "%s", path);
-    slot->Year = now.Year;
-    slot->Month = now.Month;
-    slot->Day = now.Day;
+    if (!entry) {
+        entry = &Dated[NextDated];
+        NextDated = (NextDated + 1) % DatedCount;
+        std::snprintf(entry->Path, sizeof entry->Path, "%s", path);
+    }
+    entry->Year = now.Year;
+    entry->Month = now.Month;
+    entry->Day = now.Day;
 }
 
 void HKroStreamDisk::Forget(const char* path)
 {
-    if (DatedFile* slot = SlotOf(path))
-        slot->Path[0] = '\0';
+    if (DatedFile* entry = DatedEntry(path))
+        entry->Path[0] = '\0';
 }
 
 void HKroStreamDisk::Delete()
@@ -134,13 +138,11 @@ int HKroStreamDisk::GetFileDate(const char* name, int* year, int* month, int* da
     char path[PathSize];
     Compose(path, name);
     // A file this stream dated is of the day it was dated with.
-    for (const DatedFile& slot : Dated) {
-        if (slot.Path[0] && std::strcmp(slot.Path, path) == 0) {
-            *year = slot.Year;
-            *month = slot.Month;
-            *day = slot.Day;
-            return 0;
-        }
+    if (const DatedFile* entry = DatedEntry(path)) {
+        *year = entry->Year;
+        *month = entry->Month;
+        *day = entry->Day;
+        return 0;
     }
     return DeviceFileGetDate(path, year, month, day);
 }

@@ -43,14 +43,15 @@ private:
         int Month = 0;
         int Day = 0;
     };
+    static constexpr int DatedCount = 8;
 
     void Compose(char* path, const char* name);
-    // The slot of the first or the second path, else none.
-    DatedFile* SlotOf(const char* path);
+    DatedFile* DatedEntry(const char* path);
     void DateWithDeviceClock(const char* path);
     void Forget(const char* path);
 
-    DatedFile Dated[2];
+    DatedFile Dated[DatedCount];
+    int NextDated = 0;
 
     char Path1[PathSize] = "DMP";
     char Path2[PathSize] = "";

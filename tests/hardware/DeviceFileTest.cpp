@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -48,6 +50,38 @@ TEST_F(DeviceFileTest, ComponentsMatchWithoutRegardToCase)
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(std::fgetc(file), 'x');
     std::fclose(file);
+}
+
+// Paths resolved again give what the folders hold now: a folder renamed to
+// another case, a file added in another case (also when its folder's time
+// does not change, as within one tick of a coarse clock), a folder removed.
+TEST_F(DeviceFileTest, ResolvedPathsFollowTheFolders)
+{
+    namespace fs = std::filesystem;
+    const std::string card = Root.Path() + "/Simulator/SimDrives/SD_Card/";
+    Root.WriteFile("Simulator/SimDrives/SD_Card/Q/LOG/a.txt", "x");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(card + "Q/LOG", old);
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\A.TXT"), card + "Q/LOG/a.txt");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\B.TXT"), card + "Q/LOG/B.TXT");
+
+    Root.WriteFile("Simulator/SimDrives/SD_Card/Q/LOG/b.txt", "y");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\B.TXT"), card + "Q/LOG/b.txt");
+
+    fs::create_directories(card + "R");
+    const auto now = fs::last_write_time(card + "R");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\R\\C.TXT"), card + "R/C.TXT");
+    Root.WriteFile("Simulator/SimDrives/SD_Card/R/c.txt", "z");
+    fs::last_write_time(card + "R", now);
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\R\\C.TXT"), card + "R/c.txt");
+
+    fs::rename(card + "Q/LOG", card + "Q/lOg");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\A.TXT"), card + "Q/lOg/a.txt");
+    EXPECT_TRUE(DeviceFileExists("SimDrives\\SD_Card\\q\\log\\A.TXT"));
+    fs::remove_all(card + "Q");
+    EXPECT_FALSE(DeviceFileExists("SimDrives\\SD_Card\\q\\log\\A.TXT"));
+    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\q\\log"));
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\A.TXT"), card + "q/log/A.TXT");
 }
 
 TEST_F(DeviceFileTest, FoldersRenameAndRemove)
