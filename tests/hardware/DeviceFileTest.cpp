@@ -66,6 +66,7 @@ TEST_F(DeviceFileTest, ResolvedPathsFollowTheFolders)
     EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\B.TXT"), card + "Q/LOG/B.TXT");
 
     Root.WriteFile("Simulator/SimDrives/SD_Card/Q/LOG/b.txt", "y");
+    fs::last_write_time(card + "Q/LOG", old + std::chrono::seconds(1));
     EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\B.TXT"), card + "Q/LOG/b.txt");
 
     fs::create_directories(card + "R");
