@@ -149,28 +149,27 @@ void TKroLog::SetMode(int32_t mode, int32_t formatIndex)
     Prepare(mode | force);
 }
 
-void TKroLog::FormatHeader(char* buffer, size_t size, TKroObject* subject)
+void TKroLog::FormatWith(FormatText text, char* buffer, size_t size, TKroObject* subject)
 {
     if (Current)
-        Current->FormatHeader(buffer, size, subject);
+        (Current->*text)(buffer, size, subject);
     else if (size)
         buffer[0] = '\0';
+}
+
+void TKroLog::FormatHeader(char* buffer, size_t size, TKroObject* subject)
+{
+    FormatWith(&TKroLogFormat::FormatHeader, buffer, size, subject);
 }
 
 void TKroLog::FormatRecord(char* buffer, size_t size, TKroObject* subject)
 {
-    if (Current)
-        Current->FormatRecord(buffer, size, subject);
-    else if (size)
-        buffer[0] = '\0';
+    FormatWith(&TKroLogFormat::FormatRecord, buffer, size, subject);
 }
 
 void TKroLog::FormatStartupRecord(char* buffer, size_t size, TKroObject* subject)
 {
-    if (Current)
-        Current->FormatStartupRecord(buffer, size, subject);
-    else if (size)
-        buffer[0] = '\0';
+    FormatWith(&TKroLogFormat::FormatStartupRecord, buffer, size, subject);
 }
 
 int TKroLog::WriteHeaderOfNewFile(char* buffer, size_t size, TKroObject* subject)

@@ -83,6 +83,10 @@ public:
     int32_t GetMode() const { return Mode; }
 
 private:
+    using FormatText = void (TKroLogFormat::*)(char*, size_t, TKroObject*);
+
+    // A text of the current format; empty without one.
+    void FormatWith(FormatText text, char* buffer, size_t size, TKroObject* subject);
     // The clock's date.
     static void Today(int* year, int* month, int* day);
     void ContinueToday();
