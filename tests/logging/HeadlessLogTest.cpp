@@ -237,3 +237,20 @@ TEST_F(HeadlessLogTest, ACopiedDataRootKeepsEveryRecordInItsDaysFile)
     EXPECT_EQ(CountLines(records, "  <object Date=\"16-12-2026\""), 6) << alarms;
     EXPECT_EQ(XmlRecords(copy.ReadFile(std::string(Folder) + "data/VL261216.XML"), true).size(), 2u);
 }
+
+// The alarm log switched on in the card's menu while the device runs: its
+// first record carries the time the alarm came; only a start-up record
+// carries the time the device went off.
+TEST_F(HeadlessLogTest, TheFirstRecordOfALogSwitchedOnInTheMenuCarriesTheTimeTheAlarmCame)
+{
+    std::string alarmLogOff = CsvCard;
+    const std::string on = "<sub>\n<prop>3</prop>";
+    alarmLogOff.replace(alarmLogOff.find(on), on.size(), "<sub>\n<prop>0</prop>");
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(alarmLogOff));
+    // Menu, Media, the card, its alarm log, "Activate", Close.
+    const std::string alarmLogOn = "tap 70 459\ntap 101 310\ntap 301 70\ntap 301 110\ntap 461 77\ntap 600 432\n";
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 600\n" + alarmLogOn + AlarmEdges);
+    EXPECT_EQ(File("alarm/AL261216.CSV"),
+        "16-12-2026,10:01,On  ,Status ,Installation: Production\n"
+        "16-12-2026,10:01,Off ,Status ,Installation: Alarm\n");
+}
