@@ -254,3 +254,18 @@ TEST_F(HeadlessLogTest, TheFirstRecordOfALogSwitchedOnInTheMenuCarriesTheTimeThe
         "16-12-2026,10:01,On  ,Status ,Installation: Production\n"
         "16-12-2026,10:01,Off ,Status ,Installation: Alarm\n");
 }
+
+// The card without the folders of its working copies: no record is written,
+// and the failure does not stay silent: the card's status becomes an alarm
+// ("SD:Error"), which the alarm history keeps.
+TEST_F(HeadlessLogTest, ACardWithoutWorkingCopyFoldersRaisesTheCardAlarm)
+{
+    const std::string history = "<element>\n<ttl>HD</ttl>\n<eid>74</eid>\n<rf>9</rf>\n</element>\n";
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(Card + history));
+    for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
+        std::filesystem::remove_all(Root.HostPath(std::string(Folder) + folder));
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 100\n");
+    EXPECT_TRUE(DayFiles(Root, "alarm").empty());
+    const std::string alarms = Root.ReadFile("Simulator/SimDrives/RAMDrive/a_alarm.log");
+    EXPECT_NE(alarms.find(",1,On  ,SD:Error"), std::string::npos) << alarms;
+}
