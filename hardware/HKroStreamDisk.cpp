@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 HKroStreamDisk::HKroStreamDisk(const char* baseFolder)
     : BaseFolder(baseFolder)
 {
