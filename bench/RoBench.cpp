@@ -13,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +50,10 @@ constexpr int HostPress = 1;
 constexpr int HostRelease = 0;
 
 // A fresh data root in a temporary folder, seeded from the repository's device
-// files, removed again at the end.
+// files, removed again at the end. Its folders are given the age of a root in
+// use (an hour): the device's file layer trusts what it read of a folder only
+// once the folder has stayed unchanged for a moment, and a day of device time
+// runs here in a few seconds.
 class BenchRoot {
 public:
     BenchRoot()
@@ -61,6 +66,12 @@ public:
         std::string message;
         if (!PrepareDataRoot(Path, RO_FLASHDRIVE_SEED, false, message))
             std::abort();
+        const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Path)) {
+            if (entry.is_directory())
+                fs::last_write_time(entry.path(), anHourAgo);
+        }
+        fs::last_write_time(Path, anHourAgo);
         SetDeviceDataRoot(Path);
     }
     ~BenchRoot()
@@ -120,22 +131,56 @@ void BM_IdlePass(benchmark::State& state)
 }
 BENCHMARK(BM_IdlePass);
 
+// The memory card of the default installation activated with its three logs
+// on: the alarm log, the component log in XML every minute and the process
+// log.
+void ActivateCardLogs(const BenchRoot& root)
+{
+    root.EditDefaults("<ttl>SD</ttl>\n<eid>72</eid>\n<rf>16</rf>\n<prop>0</prop>\n",
+        "<ttl>SD</ttl>\n<eid>72</eid>\n<rf>16</rf>\n<prop>1</prop>\n<sublist>\n"
+        "<sub>\n<prop>3</prop>\n<format>0</format>\n</sub>\n"
+        "<sub>\n<prop>3</prop>\n<format>1</format>\n<time>1</time>\n</sub>\n"
+        "<sub>\n<prop>3</prop>\n<format>3</format>\n</sub>\n"
+        "</sublist>\n");
+}
+
+// The lines of the day files on the card (working copies and date records
+// left out).
+long CountCardLines(const BenchRoot& root)
+{
+    long lines = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root.Path + "/Simulator/SimDrives/SD_Card", error), end;
+         !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file() || it->path().parent_path().filename() == "temp"
+            || it->path().filename().string()[0] == '.')
+            continue;
+        std::ifstream file(it->path());
+        lines += std::count(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), '\n');
+    }
+    return lines;
+}
+
 // A day of device time: 864,000 tick passes. The tank is used at 1 % a
 // minute and filled at 3 % a minute while the pump runs and the permeate
 // goes to it; its low level switch closes at 20 % (and opens again at 22 %),
 // its high level switch opens at 90 % (and closes at 88 %), so the plant
-// cycles through production, rinse and standby.
-void BM_DeviceDay(benchmark::State& state)
+// cycles through production, rinse and standby. With the card's logs on
+// when asked.
+void RunDeviceDay(benchmark::State& state, bool cardLogs)
 {
     constexpr int passesPerDay = 864000;
     constexpr double use = 1.0 / 600;
     constexpr double fill = 3.0 / 600;
     int cycles = 0;
     int fillingPasses = 0;
+    long records = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             BenchRoot root;
+            if (cardLogs)
+                ActivateCardLogs(root);
             auto device = std::make_unique<BenchDevice>(root);
             SimulatorHost& host = device->Host;
             double level = 50;
@@ -162,14 +207,21 @@ void BM_DeviceDay(benchmark::State& state)
             }
             state.PauseTiming();
             device.reset();
+            records += CountCardLines(root);
         }
         state.ResumeTiming();
     }
-    // Productions started and hours of filling in a day.
+    // Productions started and hours of filling in a day; lines on the card.
     state.counters["productions"] = benchmark::Counter(cycles, benchmark::Counter::kAvgIterations);
     state.counters["filling_h"] = benchmark::Counter(fillingPasses / 36000.0, benchmark::Counter::kAvgIterations);
+    state.counters["card_lines"] = benchmark::Counter(double(records), benchmark::Counter::kAvgIterations);
 }
+
+void BM_DeviceDay(benchmark::State& state) { RunDeviceDay(state, false); }
 BENCHMARK(BM_DeviceDay)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_DeviceDayCardLogs(benchmark::State& state) { RunDeviceDay(state, true); }
+BENCHMARK(BM_DeviceDayCardLogs)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The whole start-up on a fresh root: the host's presets, then the device's
 // start from its default settings file.

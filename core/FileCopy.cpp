@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <string>
 
-int CopyFile(const char* destination, const char* source)
+namespace {
+
+// CopyFile; a durable copy is flushed to the disk before it is closed.
+int CopyInto(const char* destination, const char* source, bool durable)
 {
     FILE* out = DeviceFileOpen(destination, "w+");
     if (!out)
@@ -31,15 +34,21 @@ int CopyFile(const char* destination, const char* source)
     if (std::ferror(in))
         failed = true;
     std::fclose(in);
+    if (durable && !failed && DeviceFileSync(out) != 0)
+        failed = true;
     if (std::fclose(out) != 0)
         failed = true;
     return failed ? -1 : 0;
 }
 
+} // namespace
+
+int CopyFile(const char* destination, const char* source) { return CopyInto(destination, source, false); }
+
 int CopyFileAtomically(const char* destination, const char* source)
 {
     std::string temporary = std::string(destination) + ".tmp";
-    if (CopyFile(temporary.c_str(), source) != 0) {
+    if (CopyInto(temporary.c_str(), source, true) != 0) {
         DeviceFileRemove(temporary.c_str());
         return -1;
     }

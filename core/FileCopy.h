@@ -5,8 +5,10 @@
 // (including a failed write or close).
 int CopyFile(const char* destination, const char* source);
 
-// CopyFile into a temporary file beside the destination, then one rename over
-// it: a cut in the middle leaves the old destination whole. 0 stored, -1 not.
+// CopyFile into a temporary file beside the destination, flushed to the disk,
+// then one rename over it: a cut in the middle, or a power loss of the
+// computer after it, leaves the old or the new destination whole. 0 stored,
+// -1 not.
 int CopyFileAtomically(const char* destination, const char* source);
 
 // Folder copies are not made by this device; answers 1, which its callers

@@ -18,7 +18,19 @@ const std::string& DeviceDataRoot();
 bool DeviceHostPath(const char* devicePath, std::string& hostPath);
 
 FILE* DeviceFileOpen(const char* devicePath, const char* mode);
+// Writes a file's buffer and flushes it to the disk, so that a power loss of
+// the computer after a rename cannot leave it empty. 0 done, -1 failed.
+int DeviceFileSync(FILE* file);
+// Removes a file and its date record.
 int DeviceFileRemove(const char* devicePath);
+// The date of a file as the device's file system keeps it: the day the
+// device wrote it, by its own clock. It is kept in a record beside the host
+// file (".NAME.date") and in the host file's modification time, so that
+// copying or touching the host file does not change the day. 0 dated, -1 not.
+int DeviceFileSetDate(const char* devicePath, int year, int month, int day);
+// The date of a file: its date record, else (a file the device did not
+// date) the host file's modification time. 0 found, 1 no such file.
+int DeviceFileGetDate(const char* devicePath, int* year, int* month, int* day);
 // Replaces the destination in one step (used for files that hold the only
 // copy of something).
 int DeviceFileRename(const char* fromPath, const char* toPath);

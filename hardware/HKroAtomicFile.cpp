@@ -3,7 +3,6 @@
 #include "DeviceFile.h"
 
 #include <cstdio>
-#include <unistd.h>
 
 HKroAtomicFile::HKroAtomicFile(const char* destination)
 {
@@ -37,10 +36,7 @@ int HKroAtomicFile::Commit()
 {
     if (!File)
         return 1;
-    bool failed = Status != StreamOk || std::fflush(File) != 0;
-    int descriptor = fileno(File);
-    if (!failed && descriptor >= 0 && fsync(descriptor) != 0)
-        failed = true;
+    bool failed = Status != StreamOk || DeviceFileSync(File) != 0;
     if (std::fclose(File) != 0)
         failed = true;
     File = nullptr;

@@ -7,38 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <string>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-namespace {
-
-// The device's file system dates what it writes with the device's own
-// clock; the host's time of day must not decide which day a file is of.
-void StampWithDeviceClock(const char* devicePath)
-{
-    std::string hostPath;
-    RtcTime now {};
-    if (!DeviceHostPath(devicePath, hostPath) || ReadRtc(&now) != 0)
-        return;
-    std::tm local {};
-    local.tm_year = now.Year - 1900;
-    local.tm_mon = now.Month - 1;
-    local.tm_mday = now.Day;
-    local.tm_hour = now.Hour;
-    local.tm_min = now.Minute;
-    local.tm_sec = now.Second;
-    local.tm_isdst = -1;
-    const std::time_t stamp = std::mktime(&local);
-    if (stamp == std::time_t(-1))
-        return;
-    timespec times[2] {};
-    times[0].tv_sec = times[1].tv_sec = stamp;
-    utimensat(AT_FDCWD, hostPath.c_str(), times, 0);
-}
-
-} // namespace
 
 HKroStreamDisk::HKroStreamDisk(const char* baseFolder)
     : BaseFolder(baseFolder)
@@ -52,7 +20,8 @@ void HKroStreamDisk::Compose(char* path, const char* name)
 
 int HKroStreamDisk::Write(const char* text) { return int(AppendText(Path1, text, 0)); }
 int HKroStreamDisk::WriteLine(const char* text) { return int(AppendText(Path1, text, 1)); }
-int HKroStreamDisk::WriteLine2(const char* text) { return int(AppendText(Path2, text, 1)); }
+// Without a second name there is no working copy to write.
+int HKroStreamDisk::WriteLine2(const char* text) { return Path2[0] ? int(AppendText(Path2, text, 1)) : 0; }
 
 int HKroStreamDisk::SetName(const char* name)
 {
@@ -73,12 +42,61 @@ int HKroStreamDisk::Exists(const char* name)
     return 1;
 }
 
-void HKroStreamDisk::Delete() { DeviceFileRemove(Path1); }
-void HKroStreamDisk::Delete2() { DeviceFileRemove(Path2); }
+HKroStreamDisk::DatedFile* HKroStreamDisk::DatedEntry(const char* path)
+{
+    for (DatedFile& entry : Dated) {
+        if (entry.Path[0] && std::strcmp(entry.Path, path) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The device's file system dates what it writes with the device's own clock;
+// the host's time of day must not decide which day a file is of. A file is
+// dated once a day, not at every write: the stream remembers the files it
+// dated last (its logs write a few files in turn).
+void HKroStreamDisk::DateWithDeviceClock(const char* path)
+{
+    RtcTime now {};
+    if (ReadRtc(&now) != 0)
+        return;
+    DatedFile* entry = DatedEntry(path);
+    if (entry && entry->Year == now.Year && entry->Month == now.Month && entry->Day == now.Day)
+        return;
+    if (DeviceFileSetDate(path, now.Year, now.Month, now.Day) != 0)
+        return;
+    if (!entry) {
+        entry = &Dated[NextDated];
+        NextDated = (NextDated + 1) % DatedCount;
+        std::snprintf(entry->Path, sizeof entry->Path, "%s", path);
+    }
+    entry->Year = now.Year;
+    entry->Month = now.Month;
+    entry->Day = now.Day;
+}
+
+void HKroStreamDisk::Forget(const char* path)
+{
+    if (DatedFile* entry = DatedEntry(path))
+        entry->Path[0] = '\0';
+}
+
+void HKroStreamDisk::Delete()
+{
+    Forget(Path1);
+    DeviceFileRemove(Path1);
+}
+
+void HKroStreamDisk::Delete2()
+{
+    Forget(Path2);
+    DeviceFileRemove(Path2);
+}
+
 void HKroStreamDisk::CopyBack()
 {
     CopyFile(Path1, Path2);
-    StampWithDeviceClock(Path1);
+    DateWithDeviceClock(Path1);
 }
 
 int HKroStreamDisk::CopyFiltered(const char* prefix)
@@ -110,7 +128,7 @@ int HKroStreamDisk::CopyFiltered(const char* prefix)
     std::fclose(in);
     if (std::fclose(out) != 0)
         failed = true;
-    StampWithDeviceClock(Path2);
+    DateWithDeviceClock(Path2);
     return failed ? -1 : 0;
 }
 
@@ -118,19 +136,14 @@ int HKroStreamDisk::GetFileDate(const char* name, int* year, int* month, int* da
 {
     char path[PathSize];
     Compose(path, name);
-    FILE* file = DeviceFileOpen(path, "r");
-    if (!file)
-        return 1;
-    struct stat info {};
-    int result = fstat(fileno(file), &info);
-    std::fclose(file);
-    std::tm local {};
-    if (result != 0 || !localtime_r(&info.st_mtime, &local))
-        return 1;
-    *year = local.tm_year + 1900;
-    *month = local.tm_mon + 1;
-    *day = local.tm_mday;
-    return 0;
+    // A file this stream dated is of the day it was dated with.
+    if (const DatedFile* entry = DatedEntry(path)) {
+        *year = entry->Year;
+        *month = entry->Month;
+        *day = entry->Day;
+        return 0;
+    }
+    return DeviceFileGetDate(path, year, month, day);
 }
 
 uint32_t HKroStreamDisk::Check()
@@ -157,7 +170,7 @@ uint32_t HKroStreamDisk::AppendText(const char* path, const char* text, int newl
         failed = true;
     if (failed)
         Status = StreamWriteFailed;
-    StampWithDeviceClock(path);
+    DateWithDeviceClock(path);
     return Status;
 }
 

@@ -36,7 +36,22 @@ protected:
     const char* BaseFolder;
 
 private:
+    // A file the stream dated, and the date it was dated with.
+    struct DatedFile {
+        char Path[PathSize] = "";
+        int Year = 0;
+        int Month = 0;
+        int Day = 0;
+    };
+    static constexpr int DatedCount = 8;
+
     void Compose(char* path, const char* name);
+    DatedFile* DatedEntry(const char* path);
+    void DateWithDeviceClock(const char* path);
+    void Forget(const char* path);
+
+    DatedFile Dated[DatedCount];
+    int NextDated = 0;
 
     char Path1[PathSize] = "DMP";
     char Path2[PathSize] = "";

@@ -96,11 +96,8 @@ bool TKroAlarmLog::HasPendingItem() const
 
 int TKroAlarmLog::WriteItem(TKroAlarmItem* item, char* buffer, size_t size)
 {
-    if (Log->GetFileFlags() & LogFileNew) {
-        Log->FormatHeader(buffer, size, item);
-        Log->WriteLine(buffer);
-        Log->ClearFileNew();
-    }
+    if (const int failed = Log->WriteHeaderOfNewFile(buffer, size, item); failed != 0)
+        return failed;
     Log->FormatRecord(buffer, size, item);
     return Log->WriteLine(buffer);
 }
@@ -150,13 +147,10 @@ void TKroAlarmLog::WriteSnapshot()
     if (!IsWriting() || Log->Prepare(Prop) != 0)
         return;
     char buffer[SnapshotSize];
-    if (Log->GetFileFlags() & LogFileNew) {
-        Log->FormatHeader(buffer, sizeof buffer, ItemList->FirstAlarmItem());
-        Log->WriteLine(buffer);
-        Log->ClearFileNew();
-    }
+    if (Log->WriteHeaderOfNewFile(buffer, sizeof buffer, ItemList->FirstAlarmItem()) != 0)
+        return;
     if (TKroAlarmItem* first = ItemList->FirstAlarmItem()) {
-        Log->FormatRecord(buffer, sizeof buffer, first);
+        Log->FormatStartupRecord(buffer, sizeof buffer, first);
         Log->WriteLine(buffer);
     }
 }

@@ -51,12 +51,13 @@ TKroComponentLog::~TKroComponentLog() { delete Log; }
 
 bool TKroComponentLog::IsWriting() const { return IsLogging(Prop); }
 
-void TKroComponentLog::WriteHeader(char* buffer, size_t size)
+int TKroComponentLog::WriteHeader(char* buffer, size_t size)
 {
     Log->FormatHeader(buffer, size, List);
-    Log->WriteLine(buffer);
+    const int result = Log->WriteLine(buffer);
     HeaderRequest = 0;
     LineCounter = 0;
+    return result;
 }
 
 void TKroComponentLog::HandleEvent(TKroEvent& event)
@@ -73,10 +74,8 @@ void TKroComponentLog::HandleEvent(TKroEvent& event)
     if (Log->Prepare(Prop) != 0)
         return;
     char buffer[TKroLogFormat::RecordSize];
-    if (Log->GetFileFlags() & LogFileNew) {
-        WriteHeader(buffer, sizeof buffer);
+    if ((Log->GetFileFlags() & LogFileNew) && WriteHeader(buffer, sizeof buffer) == 0)
         Log->ClearFileNew();
-    }
     TKroLogFormat* format = Log->CurrentFormat();
     if (format && format->IsRepeatableHeader()) {
         const bool limitMode = Prop & LogLimitMode;

@@ -49,7 +49,8 @@ public:
     int32_t HeaderRequest = ComponentLogHeaderAtStart;
 
 private:
-    void WriteHeader(char* buffer, size_t size);
+    // The header; resets the header request and the line counter. The write's result.
+    int WriteHeader(char* buffer, size_t size);
 
     TKroLog* Log;
     TKroElement* Medium;

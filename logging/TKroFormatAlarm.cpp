@@ -55,8 +55,7 @@ TKroFormatAlarmCSV::TKroFormatAlarmCSV()
 
 void TKroFormatAlarmCSV::FormatStamp(char* buffer, size_t size)
 {
-    Stamp stamp = FirstRecord ? PowerOffStamp() : CurrentStamp();
-    FirstRecord = 0;
+    Stamp stamp = StartupRecord ? PowerOffStamp() : CurrentStamp();
     std::snprintf(buffer, size, "%s,%s", stamp.Date, stamp.Time);
 }
 
@@ -81,6 +80,13 @@ void TKroFormatAlarmCSV::FormatRecord(char* buffer, size_t size, TKroObject* sub
     std::snprintf(buffer, size, "%s,%-4s,%s%s", stamp, status, item->GetSourceText(), item->GetMessageText());
 }
 
+void TKroFormatAlarmCSV::FormatStartupRecord(char* buffer, size_t size, TKroObject* subject)
+{
+    StartupRecord = true;
+    FormatRecord(buffer, size, subject);
+    StartupRecord = false;
+}
+
 TKroFormatAlarmXML::TKroFormatAlarmXML()
     : TKroLogFormat(LogFormatXmlIndex, "XML", "alarm", "AL", ".XML", LogFormatXml)
 {
@@ -99,11 +105,17 @@ void TKroFormatAlarmXML::FormatRecord(char* buffer, size_t size, TKroObject* sub
     Stamp stamp = CurrentStamp();
     const bool on = item->Evaluate() != 0;
     const char* status = SectionLine(LanguageSection("[General]"), on ? 1 : 2);
-    std::snprintf(buffer, size, "  <object Date=\"%s\" Time=\"%s\" Alarm=\"%s\" Message=\"", stamp.Date, stamp.Time,
-        status);
-    // The message is cut rather than the end of the element.
+    // Every text is escaped; the message is cut rather than the end of the
+    // element.
     const size_t tail = std::strlen("\" />");
     const size_t room = size > tail ? size - tail : 1;
+    std::snprintf(buffer, room, "%s", "  <object Date=\"");
+    AppendXmlEscaped(buffer, room, stamp.Date);
+    AppendLogText(buffer, room, "\" Time=\"");
+    AppendXmlEscaped(buffer, room, stamp.Time);
+    AppendLogText(buffer, room, "\" Alarm=\"");
+    AppendXmlEscaped(buffer, room, status);
+    AppendLogText(buffer, room, "\" Message=\"");
     AppendXmlEscaped(buffer, room, item->GetSourceText());
     AppendXmlEscaped(buffer, room, item->GetMessageText());
     const size_t used = std::strlen(buffer);

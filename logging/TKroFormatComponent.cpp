@@ -7,6 +7,8 @@
 #include "process/TKroRelatedObject.h"
 #include "process/TKroRelatedObjectList.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -33,19 +35,83 @@ const char* ColumnName(TKroElement* element)
     return name[0] ? name : element->TypeCode;
 }
 
+constexpr size_t NameSize = 40;
+// An attribute takes at least six characters (' a="" '), so a record holds
+// fewer than this many.
+constexpr size_t MaxColumns = TKroLogFormat::RecordSize / 6 + 1;
+
+bool IsXmlNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool IsXmlNameChar(char c)
+{
+    return IsXmlNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+}
+
+// The attribute names of one record: a column name that is not an XML name
+// is written in a valid form ("_" before a first character that is not a
+// letter or "_", "_" for every other character a name may not hold), and a
+// name already given (also "Date" and "Time") gets "_2", "_3" and so on.
+// Valid names that appear once stay as they are. None once the record is
+// full.
+class AttributeNames {
+public:
+    const char* Next(const char* column)
+    {
+        if (Count == MaxColumns)
+            return nullptr;
+        char name[NameSize];
+        size_t n = 0;
+        if (!IsXmlNameStart(column[0]))
+            name[n++] = '_';
+        for (const char* c = column; *c && n + 1 < sizeof name; ++c)
+            name[n++] = IsXmlNameChar(*c) ? *c : '_';
+        name[n] = '\0';
+        char* slot = Names[Count];
+        std::snprintf(slot, NameSize, "%s", name);
+        for (int repeat = 2; IsTaken(slot); ++repeat) {
+            char suffix[12];
+            const size_t length = size_t(std::snprintf(suffix, sizeof suffix, "_%d", repeat));
+            const size_t keep = std::min(std::strlen(name), NameSize - 1 - length);
+            std::memcpy(slot, name, keep);
+            std::memcpy(slot + keep, suffix, length + 1);
+        }
+        ++Count;
+        return slot;
+    }
+
+private:
+    bool IsTaken(const char* name) const
+    {
+        if (std::strcmp(name, "Date") == 0 || std::strcmp(name, "Time") == 0)
+            return true;
+        for (size_t i = 0; i < Count; ++i) {
+            if (std::strcmp(Names[i], name) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    char Names[MaxColumns][NameSize];
+    size_t Count = 0;
+};
+
+// A CSV column name that would break the line: its commas and quotes
+// become "_"; every other name is written as it is.
+void AppendCsvName(char* buffer, size_t size, const char* column)
+{
+    char name[NameSize];
+    size_t n = 0;
+    for (const char* c = column; *c && n + 1 < sizeof name; ++c)
+        name[n++] = (*c == ',' || *c == '"') ? '_' : *c;
+    name[n] = '\0';
+    AppendLogText(buffer, size, ",");
+    AppendLogText(buffer, size, name);
+}
+
 TKroObject* FirstOf(TKroObject* subject)
 {
     auto* list = static_cast<TKroRelatedObjectList*>(subject);
     return list ? list->FirstItem() : nullptr;
-}
-
-// Appends formatted text within the buffer; a text that does not fit is cut.
-void AppendField(char* buffer, size_t size, const char* format, const char* a, const char* b = "")
-{
-    size_t used = std::strlen(buffer);
-    if (used + 1 >= size)
-        return;
-    std::snprintf(buffer + used, size - used, format, a, b);
 }
 
 void StampTexts(char* date, size_t dateSize, char* time, size_t timeSize)
@@ -72,7 +138,7 @@ void TKroFormatComponentCSV::FormatHeader(char* buffer, size_t size, TKroObject*
     std::snprintf(buffer, size, "%s,hh:mm", clock ? clock->DateFormatName() : "");
     for (TKroObject* item = FirstOf(subject); item; item = item->Link) {
         if (TKroElement* element = ChosenElement(item))
-            AppendField(buffer, size, ",%s", ColumnName(element));
+            AppendCsvName(buffer, size, ColumnName(element));
     }
 }
 
@@ -89,7 +155,8 @@ void TKroFormatComponentCSV::FormatRecord(char* buffer, size_t size, TKroObject*
         if (TKroElement* element = ChosenElement(item)) {
             value[0] = '\0';
             element->CopyValueText(value, sizeof value);
-            AppendField(buffer, size, ",%s", value);
+            AppendLogText(buffer, size, ",");
+            AppendLogText(buffer, size, value);
         }
     }
 }
@@ -110,16 +177,27 @@ void TKroFormatComponentXML::FormatRecord(char* buffer, size_t size, TKroObject*
     StampTexts(date, sizeof date, time, sizeof time);
     std::snprintf(buffer, size, "  <object Date=\"%s\" Time=\"%s\" ", date, time);
     char value[ValueSize];
+    char attribute[NameSize + 6 * ValueSize + 4];
+    const size_t end = std::strlen("/>");
+    AttributeNames names;
+    // Attributes are written whole: one that does not fit ends the record.
     for (TKroObject* item = FirstOf(subject); item; item = item->Link) {
-        if (TKroElement* element = ChosenElement(item)) {
-            value[0] = '\0';
-            element->CopyValueText(value, sizeof value);
-            AppendField(buffer, size, "%s=\"", ColumnName(element));
-            AppendXmlEscaped(buffer, size, value);
-            AppendField(buffer, size, "%s", "\" ");
-        }
+        TKroElement* element = ChosenElement(item);
+        if (!element)
+            continue;
+        const char* name = names.Next(ColumnName(element));
+        if (!name)
+            break;
+        value[0] = '\0';
+        element->CopyValueText(value, sizeof value);
+        std::snprintf(attribute, sizeof attribute, "%s=\"", name);
+        AppendXmlEscaped(attribute, sizeof attribute, value);
+        AppendLogText(attribute, sizeof attribute, "\" ");
+        if (std::strlen(buffer) + std::strlen(attribute) + end >= size)
+            break;
+        AppendLogText(buffer, size, attribute);
     }
-    AppendField(buffer, size, "%s", "/>");
+    AppendLogText(buffer, size, "/>");
 }
 
 void TKroFormatComponentXML::FormatFooter(char* buffer, size_t size) { FormatXmlFooter(buffer, size); }

@@ -141,32 +141,56 @@ void TKroLog::SetMode(int32_t mode, int32_t formatIndex)
         Prepare(Mode);
         Close();
         force = LogForceRestore;
+        // Logging that starts again on this day takes the footer away again.
+        DayMode = 0;
     }
     Mode = mode;
     Select(uint32_t(formatIndex));
     Prepare(mode | force);
 }
 
-void TKroLog::FormatHeader(char* buffer, size_t size, TKroObject* subject)
+void TKroLog::FormatWith(FormatText text, char* buffer, size_t size, TKroObject* subject)
 {
     if (Current)
-        Current->FormatHeader(buffer, size, subject);
+        (Current->*text)(buffer, size, subject);
     else if (size)
         buffer[0] = '\0';
+}
+
+void TKroLog::FormatHeader(char* buffer, size_t size, TKroObject* subject)
+{
+    FormatWith(&TKroLogFormat::FormatHeader, buffer, size, subject);
 }
 
 void TKroLog::FormatRecord(char* buffer, size_t size, TKroObject* subject)
 {
-    if (Current)
-        Current->FormatRecord(buffer, size, subject);
-    else if (size)
-        buffer[0] = '\0';
+    FormatWith(&TKroLogFormat::FormatRecord, buffer, size, subject);
 }
 
+void TKroLog::FormatStartupRecord(char* buffer, size_t size, TKroObject* subject)
+{
+    FormatWith(&TKroLogFormat::FormatStartupRecord, buffer, size, subject);
+}
+
+int TKroLog::WriteHeaderOfNewFile(char* buffer, size_t size, TKroObject* subject)
+{
+    if (!(FileFlags & LogFileNew))
+        return 0;
+    FormatHeader(buffer, size, subject);
+    const int result = WriteLine(buffer);
+    if (result == 0)
+        ClearFileNew();
+    return result;
+}
+
+// A line the working copy did not take is not written to the day file
+// either: the day file is rebuilt from the working copy, so it counts as a
+// failed write (retried by the logs that retry, shown in the stream's status).
 int TKroLog::WriteLine(const char* text)
 {
     if (!Stream || !text || !text[0])
         return 0;
-    Stream->WriteLine2(text);
+    if (const int failed = Stream->WriteLine2(text); failed != 0)
+        return failed;
     return Stream->WriteLine(text);
 }

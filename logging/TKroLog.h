@@ -60,9 +60,16 @@ public:
     virtual void SetMode(int32_t mode, int32_t formatIndex);
     virtual void FormatHeader(char* buffer, size_t size, TKroObject* subject);
     virtual void FormatRecord(char* buffer, size_t size, TKroObject* subject);
+    // The current format's start-up record.
+    void FormatStartupRecord(char* buffer, size_t size, TKroObject* subject);
     // Writes a non-empty text as a line to the working copy, then to the day
     // file; 0 written (or nothing to write), else the stream's status.
     virtual int WriteLine(const char* text);
+
+    // The current format's header before the first record of a new day
+    // file; the file stays new until the header is written. 0 written or
+    // not needed, else the write's result.
+    int WriteHeaderOfNewFile(char* buffer, size_t size, TKroObject* subject);
 
     // Adds a format (owned) as an alternative.
     void Add(TKroLogFormat* format);
@@ -76,6 +83,10 @@ public:
     int32_t GetMode() const { return Mode; }
 
 private:
+    using FormatText = void (TKroLogFormat::*)(char*, size_t, TKroObject*);
+
+    // A text of the current format; empty without one.
+    void FormatWith(FormatText text, char* buffer, size_t size, TKroObject* subject);
     // The clock's date.
     static void Today(int* year, int* month, int* day);
     void ContinueToday();

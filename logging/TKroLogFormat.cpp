@@ -53,6 +53,11 @@ void TKroLogFormat::FormatRecord(char* buffer, size_t size, TKroObject*)
         buffer[0] = '\0';
 }
 
+void TKroLogFormat::FormatStartupRecord(char* buffer, size_t size, TKroObject* subject)
+{
+    FormatRecord(buffer, size, subject);
+}
+
 void TKroLogFormat::FormatFooter(char* buffer, size_t size)
 {
     if (size)
@@ -122,4 +127,11 @@ void AppendXmlEscaped(char* buffer, size_t size, const char* text)
     }
     if (used < size)
         buffer[used] = '\0';
+}
+
+void AppendLogText(char* buffer, size_t size, const char* text)
+{
+    const size_t used = std::strlen(buffer);
+    if (used + 1 < size)
+        std::snprintf(buffer + used, size - used, "%s", text);
 }

@@ -39,6 +39,8 @@ public:
 
     virtual void FormatHeader(char* buffer, size_t size, TKroObject* subject);
     virtual void FormatRecord(char* buffer, size_t size, TKroObject* subject);
+    // The record written once at start-up; in the base an ordinary record.
+    virtual void FormatStartupRecord(char* buffer, size_t size, TKroObject* subject);
     virtual void FormatFooter(char* buffer, size_t size);
     virtual const char* GetExtension();
     virtual const char* GetPrefix();
@@ -59,10 +61,12 @@ protected:
     const char* Extension;
 };
 
-// Appends text to the buffer as the value of an XML attribute: '&', '<',
-// '>' and '"' become their entities, so that no text of the device breaks
-// the file. What does not fit is cut at a whole character or entity.
 // Only letters and digits of an identity text enter a path, so that no
 // separator, dot or other character changes where a file goes.
 void CopyPathSafe(char* buffer, size_t size, const char* text);
+// Appends text to the buffer as the value of an XML attribute: '&', '<',
+// '>' and '"' become their entities, so that no text of the device breaks
+// the file. What does not fit is cut at a whole character or entity.
 void AppendXmlEscaped(char* buffer, size_t size, const char* text);
+// Appends text as it is; what does not fit is cut.
+void AppendLogText(char* buffer, size_t size, const char* text);

@@ -59,11 +59,7 @@ void TKroProcessLog::HandleEvent(TKroEvent& event)
         BlockFlags &= ~ProcessLogPowerFailBlock;
     }
     char buffer[TKroLogFormat::RecordSize];
-    if (Log->GetFileFlags() & LogFileNew) {
-        Log->FormatHeader(buffer, sizeof buffer, List);
-        Log->WriteLine(buffer);
-        Log->ClearFileNew();
-    }
+    Log->WriteHeaderOfNewFile(buffer, sizeof buffer, List);
     Log->FormatRecord(buffer, sizeof buffer, List);
     Log->WriteLine(buffer);
 }

@@ -8,7 +8,8 @@
 //   Simulator/SimDrives/RAMDrive, FlashKRO, SD_Card
 //   Simulator/im_bitmaps              screenshots
 // SD_Card is the memory card: it is made only together with a new
-// Simulator/, so removing it pulls the card for good.
+// Simulator/, so removing it pulls the card for good. A new card holds the
+// folders of the device's logs, QTX7800/log/750342/{alarm,data,process}/temp.
 // The factory configuration Simulator/SimDrives/FlashKRO/c_factory.cfg is
 // written with random values when it does not exist yet.
 // FlashDrive/ is seeded from seedFolder when the root is new, or every time

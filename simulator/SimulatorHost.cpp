@@ -3,6 +3,7 @@
 #include "HostCapture.h"
 #include "HostDisplay.h"
 #include "HostRegisters.h"
+#include "SimulatorIdentity.h"
 #include "core/ObjectRegistry.h"
 #include "core/TKroFactoryConfig.h"
 #include "core/TKroTarget.h"
@@ -29,7 +30,6 @@ constexpr int FittedBoards[][2] = {
     { 4, 1 }, { 1, 2 }, { 2, 2 }, { 3, 3 }, { 3, 4 }, { 4, 2 },
 };
 
-constexpr const char* SimulatorSerialNumber = "750342";
 // Bytes 250-255 are read by no part of the device.
 constexpr const char* SimulatorReservedText = "KROSIM";
 
@@ -91,7 +91,7 @@ void SimulatorHost::PresetBoards()
 void SimulatorHost::PresetHardware(int32_t modelCode)
 {
     delete Registry.RegTarget;
-    Registry.RegTarget = new TKroTarget("QTX7800", "qtx7800");
+    Registry.RegTarget = new TKroTarget(SimulatorModelName, "qtx7800");
     SetModelCode(modelCode);
     CopyHostClock();
     ReadVersionText();

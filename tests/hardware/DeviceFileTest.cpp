@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -38,24 +40,57 @@ TEST_F(DeviceFileTest, PathsThatLeaveTheRootOrAreAbsoluteAreRefused)
 
 TEST_F(DeviceFileTest, ComponentsMatchWithoutRegardToCase)
 {
-    Root.WriteFile("Simulator/SimDrives/SD_Card/QTX7800/LOG/file.txt", "x");
-    EXPECT_EQ(Host("simdrives\\sd_card\\QTX7800\\log\\FILE.TXT"),
-        Root.Path() + "/Simulator/SimDrives/SD_Card/QTX7800/LOG/file.txt");
+    Root.WriteFile("Simulator/SimDrives/SD_Card/Q7850/LOG/file.txt", "x");
+    EXPECT_EQ(Host("simdrives\\sd_card\\Q7850\\log\\FILE.TXT"),
+        Root.Path() + "/Simulator/SimDrives/SD_Card/Q7850/LOG/file.txt");
     // A new component keeps the case it was given.
-    EXPECT_EQ(Host("SimDrives\\SD_Card\\QTX7800\\Log\\New.txt"),
-        Root.Path() + "/Simulator/SimDrives/SD_Card/QTX7800/LOG/New.txt");
-    FILE* file = DeviceFileOpen("SIMDRIVES\\SD_CARD\\qtx7800\\LOG\\file.txt", "r");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\Q7850\\Log\\New.txt"),
+        Root.Path() + "/Simulator/SimDrives/SD_Card/Q7850/LOG/New.txt");
+    FILE* file = DeviceFileOpen("SIMDRIVES\\SD_CARD\\q7850\\LOG\\file.txt", "r");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(std::fgetc(file), 'x');
     std::fclose(file);
 }
 
+// Paths resolved again give what the folders hold now: a folder renamed to
+// another case, a file added in another case (also when its folder's time
+// does not change, as within one tick of a coarse clock), a folder removed.
+TEST_F(DeviceFileTest, ResolvedPathsFollowTheFolders)
+{
+    namespace fs = std::filesystem;
+    const std::string card = Root.Path() + "/Simulator/SimDrives/SD_Card/";
+    Root.WriteFile("Simulator/SimDrives/SD_Card/Q/LOG/a.txt", "x");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(card + "Q/LOG", old);
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\A.TXT"), card + "Q/LOG/a.txt");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\B.TXT"), card + "Q/LOG/B.TXT");
+
+    Root.WriteFile("Simulator/SimDrives/SD_Card/Q/LOG/b.txt", "y");
+    fs::last_write_time(card + "Q/LOG", old + std::chrono::seconds(1));
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\B.TXT"), card + "Q/LOG/b.txt");
+
+    fs::create_directories(card + "R");
+    const auto now = fs::last_write_time(card + "R");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\R\\C.TXT"), card + "R/C.TXT");
+    Root.WriteFile("Simulator/SimDrives/SD_Card/R/c.txt", "z");
+    fs::last_write_time(card + "R", now);
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\R\\C.TXT"), card + "R/c.txt");
+
+    fs::rename(card + "Q/LOG", card + "Q/lOg");
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\A.TXT"), card + "Q/lOg/a.txt");
+    EXPECT_TRUE(DeviceFileExists("SimDrives\\SD_Card\\q\\log\\A.TXT"));
+    fs::remove_all(card + "Q");
+    EXPECT_FALSE(DeviceFileExists("SimDrives\\SD_Card\\q\\log\\A.TXT"));
+    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\q\\log"));
+    EXPECT_EQ(Host("SimDrives\\SD_Card\\q\\log\\A.TXT"), card + "q/log/A.TXT");
+}
+
 TEST_F(DeviceFileTest, FoldersRenameAndRemove)
 {
-    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\QTX7800"));
-    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\QTX7800"), 0);
-    EXPECT_TRUE(DeviceFolderExists("simdrives\\sd_card\\qtx7800"));
-    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\QTX7800"), 0);
+    EXPECT_FALSE(DeviceFolderExists("SimDrives\\SD_Card\\Q7850"));
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\Q7850"), 0);
+    EXPECT_TRUE(DeviceFolderExists("simdrives\\sd_card\\q7850"));
+    EXPECT_EQ(DeviceMakeFolder("SimDrives\\SD_Card\\Q7850"), 0);
     EXPECT_EQ(DeviceMakeFolder("SimDrives\\Missing\\Deep"), -1);
     // A folder does not open as a file.
     EXPECT_EQ(DeviceFileOpen("SimDrives\\SD_Card", "r"), nullptr);

@@ -3,11 +3,14 @@
 #include "hardware/HKroSMTP_Port.h"
 #include "hardware/HKroStreamDisk.h"
 #include "hardware/HKroStreamMMC.h"
+#include "hardware/HardwareAccess.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -135,6 +138,29 @@ TEST_F(StreamDiskTest, FileDateOfAnExistingAndAMissingFile)
     EXPECT_EQ(year, -7);
     EXPECT_EQ(month, -7);
     EXPECT_EQ(day, -7);
+}
+
+// A file the stream wrote is of the device clock's day, kept in data the
+// simulator writes: a changed host file time (a copied data root) does not
+// move it to another day, also at a later start. Removed through the device,
+// its date goes with it.
+TEST_F(StreamDiskTest, AWrittenFileKeepsItsDayWhenItsHostTimeChanges)
+{
+    ResetHardwareRegisters();
+    int32_t year = 2026, month = 12, day = 16, hour = 10, minute = 0, second = 0;
+    SetRtcRegisters(&year, &month, &day, &hour, &minute, &second);
+    Disk.SetName2("\\w.tmp");
+    ASSERT_EQ(Disk.WriteLine2("x"), 0);
+    const std::string host = Root.HostPath(std::string(RamHost) + "w.tmp");
+    std::filesystem::last_write_time(host, std::filesystem::file_time_type::clock::now() + std::chrono::hours(9600));
+    HKroStreamDisk later { RamDrive };
+    for (HKroStreamDisk* stream : { &Disk, &later }) {
+        int y = 0, m = 0, d = 0;
+        EXPECT_EQ(stream->GetFileDate("\\w.tmp", &y, &m, &d), 0);
+        EXPECT_EQ(y * 10000 + m * 100 + d, 20261216);
+    }
+    Disk.Delete2();
+    EXPECT_EQ(std::filesystem::directory_iterator(Root.HostPath(RamHost)), std::filesystem::directory_iterator());
 }
 
 // A medium that has gone.

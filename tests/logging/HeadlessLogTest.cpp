@@ -1,9 +1,12 @@
 #include "LogDeviceFixture.h"
 #include "simulator/HeadlessRun.h"
+#include "support/XmlCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,20 +54,28 @@ class HeadlessLogTest : public ::testing::Test {
 protected:
     static constexpr const char* Folder = "Simulator/SimDrives/SD_Card/QTX7800/log/750342/";
 
-    HeadlessLogTest()
-    {
-        Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(Card));
-        for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
-            std::filesystem::create_directories(Root.HostPath(std::string(Folder) + folder));
-    }
+    // The data root is new: the simulator made the card with its log folders.
+    HeadlessLogTest() { Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(Card)); }
 
-    void Run(const std::string& script)
+    void Run(const std::string& script) { RunOn(Root, script); }
+    static void RunOn(const TestDataRoot& root, const std::string& script)
     {
-        const HeadlessResult result = RunHeadless(Root.Path(), script);
+        const HeadlessResult result = RunHeadless(root.Path(), script);
         ASSERT_EQ(result.ExitCode, 0) << result.Output;
     }
     std::string File(const std::string& name) { return Root.ReadFile(std::string(Folder) + name); }
     bool Exists(const std::string& name) { return Root.Exists(std::string(Folder) + name); }
+    // The names of the day files of a log folder ("alarm").
+    std::set<std::string> DayFiles(const TestDataRoot& root, const std::string& log)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root.HostPath(std::string(Folder) + log))) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name[0] != '.')
+                names.insert(name);
+        }
+        return names;
+    }
 
     TestDataRoot Root;
 };
@@ -167,4 +178,94 @@ TEST_F(HeadlessLogTest, TheClockSetBackKeepsTheRecordsOfThatDay)
         "17-12-2026,10:00,Off ,Power failure\n"
         "17-12-2026,10:00,On  ,Status ,Installation: Production\n"
         "17-12-2026,10:00,Off ,Status ,Installation: Alarm\n");
+}
+
+// The card activated in its menu on a new data root, run over a day change
+// and a restart: every closed XML day file is well-formed and ends with its
+// footer; the CSV file of the start-up record and the TXT files hold their
+// records.
+TEST_F(HeadlessLogTest, TheCardActivatedInItsMenuLogsOnANewDataRoot)
+{
+    const std::string inactive = Card.substr(0, Card.find("<prop>1</prop>")) + "<prop>0</prop>"
+        + Card.substr(Card.find("<prop>1</prop>") + 14);
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(inactive));
+    // Menu, Media, the card, Properties, "Activate", Close; the menus of the
+    // card, of the media and the main menu closed (the settings are saved).
+    const std::string activate = "tap 70 459\ntap 101 310\ntap 301 70\ntap 301 70\ntap 461 77\ntap 600 432\n"
+                                 "tap 301 432\ntap 301 432\ntap 101 432\ntick 60\n";
+    Run("clock 2026-12-16 23:58:00\nstart\ntick 20\n" + activate + AlarmEdges + "tick 1200\n" + AlarmEdges);
+    Run("clock 2026-12-17 09:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 620\n");
+    Run("clock 2026-12-18 10:00:00\nstart\ntick 20\n");
+
+    for (const char* name : { "alarm/AL261216.XML", "alarm/AL261217.XML", "data/VL261216.XML", "data/VL261217.XML" }) {
+        const std::string text = File(name);
+        EXPECT_EQ(XmlCheck::Problem(text), "") << name << "\n" << text;
+        EXPECT_GE(XmlRecords(text, true).size(), 1u) << name;
+    }
+    EXPECT_EQ(XmlRecords(File("alarm/AL261216.XML"), true).size(), 2u); // the alarm came and went
+    EXPECT_EQ(XmlRecords(File("alarm/AL261217.XML"), true).size(), 5u); // two edges, a start, two edges
+    // The start-up records of the later runs go through the first format.
+    EXPECT_EQ(SplitLines(File("alarm/AL261217.CSV")), std::vector<std::string> { "02-11-2009,12:00,On  ,Power failure" });
+    EXPECT_GT(CountLines(SplitLines(File("process/PL261216.TXT")), "16-12-2026  23:5"), 0);
+    EXPECT_GT(CountLines(SplitLines(File("process/PL261217.TXT")), "17-12-2026  0"), 0);
+}
+
+// A data root copied with its files' times changed and started again: the
+// working copies keep their own day, so every record stays in the day file
+// of its date, and the day's file is completed at the next day.
+TEST_F(HeadlessLogTest, ACopiedDataRootKeepsEveryRecordInItsDaysFile)
+{
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 620\n");
+    TestDataRoot copy;
+    std::filesystem::remove_all(copy.Path());
+    std::filesystem::copy(Root.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    const auto otherDay = std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 400);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(copy.Path())) {
+        if (entry.is_regular_file())
+            std::filesystem::last_write_time(entry.path(), otherDay);
+    }
+    RunOn(copy, "clock 2026-12-16 11:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 620\n");
+    RunOn(copy, "clock 2026-12-17 09:00:00\nstart\ntick 20\n");
+
+    EXPECT_EQ(DayFiles(copy, "alarm"),
+        (std::set<std::string> { "AL261216.CSV", "AL261216.XML", "AL261217.CSV", "AL261217.XML" }));
+    EXPECT_EQ(DayFiles(copy, "data"), (std::set<std::string> { "VL261216.XML" }));
+    const std::string alarms = copy.ReadFile(std::string(Folder) + "alarm/AL261216.XML");
+    EXPECT_EQ(XmlCheck::Problem(alarms), "") << alarms;
+    const std::vector<std::string> records = XmlRecords(alarms, true);
+    EXPECT_EQ(records.size(), 6u) << alarms; // per run: the power failure went, the alarm came and went
+    EXPECT_EQ(CountLines(records, "  <object Date=\"16-12-2026\""), 6) << alarms;
+    EXPECT_EQ(XmlRecords(copy.ReadFile(std::string(Folder) + "data/VL261216.XML"), true).size(), 2u);
+}
+
+// The alarm log switched on in the card's menu while the device runs: its
+// first record carries the time the alarm came; only a start-up record
+// carries the time the device went off.
+TEST_F(HeadlessLogTest, TheFirstRecordOfALogSwitchedOnInTheMenuCarriesTheTimeTheAlarmCame)
+{
+    std::string alarmLogOff = CsvCard;
+    const std::string on = "<sub>\n<prop>3</prop>";
+    alarmLogOff.replace(alarmLogOff.find(on), on.size(), "<sub>\n<prop>0</prop>");
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(alarmLogOff));
+    // Menu, Media, the card, its alarm log, "Activate", Close.
+    const std::string alarmLogOn = "tap 70 459\ntap 101 310\ntap 301 70\ntap 301 110\ntap 461 77\ntap 600 432\n";
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 600\n" + alarmLogOn + AlarmEdges);
+    EXPECT_EQ(File("alarm/AL261216.CSV"),
+        "16-12-2026,10:01,On  ,Status ,Installation: Production\n"
+        "16-12-2026,10:01,Off ,Status ,Installation: Alarm\n");
+}
+
+// The card without the folders of its working copies: no record is written,
+// and the failure does not stay silent: the card's status becomes an alarm
+// ("SD:Error"), which the alarm history keeps.
+TEST_F(HeadlessLogTest, ACardWithoutWorkingCopyFoldersRaisesTheCardAlarm)
+{
+    const std::string history = "<element>\n<ttl>HD</ttl>\n<eid>74</eid>\n<rf>9</rf>\n</element>\n";
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(Card + history));
+    for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
+        std::filesystem::remove_all(Root.HostPath(std::string(Folder) + folder));
+    Run("clock 2026-12-16 10:00:00\nstart\ntick 20\n" + AlarmEdges + "tick 100\n");
+    EXPECT_TRUE(DayFiles(Root, "alarm").empty());
+    const std::string alarms = Root.ReadFile("Simulator/SimDrives/RAMDrive/a_alarm.log");
+    EXPECT_NE(alarms.find(",1,On  ,SD:Error"), std::string::npos) << alarms;
 }

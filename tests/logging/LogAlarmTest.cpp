@@ -132,10 +132,9 @@ TEST_F(LogAlarmTest, TheStartUpRecordCarriesTheTimeTheDeviceWentOff)
     EXPECT_EQ(lines[3], "16-12-2026,09:30,Off ,Power failure");
 }
 
-// A log switched on only later still stamps its first record with the time
-// the device went off, taken at start (the stored time follows the clock
-// every second after that).
-TEST_F(LogAlarmTest, TheFirstRecordOfALogSwitchedOnLaterCarriesThePowerOffTime)
+// Only the start-up record carries the time the device went off: a log
+// switched on later stamps its first record with the time the alarm came.
+TEST_F(LogAlarmTest, TheFirstRecordOfALogSwitchedOnLaterCarriesTheTimeTheAlarmCame)
 {
     NextLogSettings.AlarmProp = 0;
     Start();
@@ -147,7 +146,7 @@ TEST_F(LogAlarmTest, TheFirstRecordOfALogSwitchedOnLaterCarriesThePowerOffTime)
     StatusAlarm(false);
     const std::vector<std::string> lines = SplitLines(LogFile(AlarmFile));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 26), "02-11-2009,12:00,On  ,Stat");
+    EXPECT_EQ(lines[0].substr(0, 26), "16-12-2026,08:01,On  ,Stat");
     EXPECT_EQ(lines[1].substr(0, 26), "16-12-2026,08:01,Off ,Stat");
 }
 

@@ -1,7 +1,9 @@
 #include "LogDeviceFixture.h"
+#include "support/XmlCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,10 +173,10 @@ TEST_F(LogDayFilesTest, SettingTheClockBackKeepsTheRecordsOfThatDay)
     ExpectCompleteXml(LogFile("alarm/AL261216.XML"), "16-12-2026", 5);
 }
 
-// Logging stopped and started again on the same day: the records written
-// while logging runs again follow the footer written at the stop; the next
-// stop copies the day file back from the working copy and closes it, so
-// that it holds one footer at its end.
+// Logging stopped and started again on the same day: the stop closes the
+// day file; when logging runs again the footer is taken away, so that the
+// new records follow the old ones; the next stop closes it again. The file
+// is well-formed after each step (while logging, once its footer is added).
 TEST_F(LogDayFilesTest, StoppingAndStartingOnTheSameDayKeepsOneFooterAtTheEnd)
 {
     Start();
@@ -182,17 +184,55 @@ TEST_F(LogDayFilesTest, StoppingAndStartingOnTheSameDayKeepsOneFooterAtTheEnd)
     Medium()->Activate(false);
     const std::string stopped = LogFile("alarm/AL261216.XML");
     ExpectCompleteXml(stopped, "16-12-2026", 2); // the power failure went, the alarm came
+    EXPECT_EQ(XmlCheck::Problem(stopped), "") << stopped;
     StatusAlarm(false); // not logging: not written
     Medium()->Activate(true);
+    const std::string reopened = LogFile("alarm/AL261216.XML");
+    ExpectOpenXml(reopened, "16-12-2026", 2);
+    EXPECT_EQ(XmlCheck::Problem(reopened + "</data>\n"), "") << reopened;
     StatusAlarm(true);
     const std::string running = LogFile("alarm/AL261216.XML");
-    EXPECT_EQ(running.substr(0, stopped.size()), stopped);
-    EXPECT_GT(running.size(), stopped.size());
+    EXPECT_GT(running.size(), reopened.size());
+    EXPECT_EQ(running.substr(0, reopened.size()), reopened);
+    EXPECT_EQ(XmlCheck::Problem(running + "</data>\n"), "") << running;
     Medium()->Activate(false);
     const std::string closed = LogFile("alarm/AL261216.XML");
-    const size_t records = stopped.size() - std::string("</data>\n").size();
-    EXPECT_EQ(closed.substr(0, records), stopped.substr(0, records));
-    EXPECT_EQ(closed.substr(records), running.substr(stopped.size()) + "</data>\n");
+    EXPECT_EQ(XmlCheck::Problem(closed), "") << closed;
+    EXPECT_EQ(closed, running + "</data>\n");
+}
+
+// A card whose log folders lack their "temp" folders keeps no working copy,
+// so no record is written: the card's status shows the failure, the alarm
+// records wait for their retry, and no day file is left open, over a day
+// change and a restart. Once the folders are there, the waiting records are
+// written and the files close complete.
+TEST_F(LogDayFilesTest, ACardWithoutWorkingCopyFoldersShowsTheFailure)
+{
+    for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
+        std::filesystem::remove_all(Root.HostPath(std::string(LogFolder) + folder));
+    SetClock(2026, 12, 16, 23, 58, 0);
+    Start();
+    StatusAlarm(true);
+    EXPECT_EQ(Medium()->Card.Status, StreamWriteFailed);
+    EXPECT_TRUE(Medium()->AlarmLog->DialogFlags & AlarmLogRetry);
+    Ticks(1300); // over midnight
+    ReleaseDevice();
+    Restart();
+    StatusAlarm(false);
+    EXPECT_EQ(Medium()->Card.Status, StreamWriteFailed);
+    for (const char* file : { "alarm/AL261216.XML", "alarm/AL261217.XML", "data/VL261216.XML", "data/VL261217.XML",
+             "process/PL261216.TXT", "process/PL261217.TXT" })
+        EXPECT_FALSE(LogFileExists(file)) << file;
+
+    for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
+        std::filesystem::create_directories(Root.HostPath(std::string(LogFolder) + folder));
+    StatusAlarm(true);
+    Ticks(50); // the retry of the record that failed
+    EXPECT_EQ(Medium()->Card.Status, StreamOk);
+    Medium()->Activate(false);
+    const std::string alarms = LogFile("alarm/AL261217.XML");
+    EXPECT_EQ(XmlCheck::Problem(alarms), "") << alarms;
+    ExpectCompleteXml(alarms, "17-12-2026", 2);
 }
 
 // Without a working copy, today's XML file is taken up again: its footer is

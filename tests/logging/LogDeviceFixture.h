@@ -329,7 +329,7 @@ MEDIUM<element>
     return text + "</element_list>\n</data>\n";
 }
 
-// The plant started in process on a fresh data root whose card holds the
+// The plant started in process on a fresh data root, whose card holds the
 // log folders of the device (QTX7800, serial number 750342); the clock
 // starts on 16 December 2026 at 08:00:00.
 class LogDeviceTest : public ::testing::Test {
@@ -346,8 +346,6 @@ protected:
         NextLogSettings = {};
         SetClock(2026, 12, 16, 8, 0, 0);
         Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings());
-        for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
-            std::filesystem::create_directories(Root.HostPath(std::string(LogFolder) + folder));
     }
     void TearDown() override
     {

@@ -30,7 +30,7 @@ TEST(DataRootTest, APulledCardStaysPulledAtLaterStarts)
         SCOPED_TRACE(c.Name);
         TestDataRoot root;
         ASSERT_TRUE(fs::is_directory(root.HostPath(CardFolder)));
-        fs::remove(root.HostPath(CardFolder));
+        fs::remove_all(root.HostPath(CardFolder));
         if (c.RemoveFlashDrive)
             fs::remove_all(root.HostPath("FlashDrive"));
 
@@ -44,13 +44,18 @@ TEST(DataRootTest, APulledCardStaysPulledAtLaterStarts)
     }
 }
 
-TEST(DataRootTest, ANewWorkingDirectoryGetsACard)
+// A new card holds the folders the device's logs write in (the device makes
+// no folders): each log's folder and its working-copy folder "temp".
+TEST(DataRootTest, ANewWorkingDirectoryGetsACardWithTheLogFolders)
 {
     TestDataRoot root;
     fs::remove_all(root.HostPath("Simulator"));
     std::string message;
     ASSERT_TRUE(PrepareDataRoot(root.Path(), RO_FLASHDRIVE_SEED, false, message)) << message;
     EXPECT_TRUE(fs::is_directory(root.HostPath(CardFolder)));
+    for (const char* log : { "alarm", "data", "process" })
+        EXPECT_TRUE(fs::is_directory(root.HostPath(std::string(CardFolder) + "/QTX7800/log/750342/" + log + "/temp")))
+            << log;
 }
 
 } // namespace
