@@ -96,7 +96,10 @@ void SimulatorWindow::StartUp()
     for (int input = 1; input <= SimulatorControls::InputCount; ++input)
         SyncInputBox(input);
     HideScreenshotButtons();
-    Display->RequestRepaint();
+    // The first paint shows the panel as the device's passes drew it, with no
+    // repaint of the views: the passes above may already have opened the
+    // alarm messages over the drawn desktop, and a repaint would clear the
+    // panel behind them.
     Display->update();
     if (Options.OwnTimer)
         Timer1->start();
