@@ -281,8 +281,9 @@ TEST_F(InstallationSchemeTest, EveryItemLiesBetweenTheStateLineAndTheButtonBar)
     int checked = 0;
     for (TKroSchemeItem* item = RegisteredScheme()->FirstItem(); item; item = TKroScheme::NextItem(item)) {
         SCOPED_TRACE("item " + std::to_string(item->ItemNumber));
-        if (auto* symbol = dynamic_cast<TKroSchemeComponent*>(item))
+        if (auto* symbol = dynamic_cast<TKroSchemeComponent*>(item)) {
             ASSERT_NE(symbol->Element, nullptr) << symbol->Alias;
+        }
         DrawnExtent extent;
         ASSERT_TRUE(ExtentOf(item, extent)) << "a kind the layout does not know";
         ++checked;
