@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 #include "gui/Colours.h"
 #include "gui/FontPanelFixture.h"
+#include "support/StateLine.h"
 #include "support/TestDataRoot.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +66,7 @@ protected:
     std::string StateLineDifferences(const std::string& path, const char* name, const char* time)
     {
         std::memset(ShadowFrameBuffer, 0, sizeof ShadowFrameBuffer);
-        Tft.FillRect(0, 22, 770, 36, ColBlue);
-        Tft.DrawText(20, 22, name, ColWhite);
-        Tft.FillRect(758, 22, 799, 36, ColBlue);
-        Tft.DrawText(758, 22, time, ColWhite);
+        DrawStateLine(Tft, name, time);
 
         std::ifstream file(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -77,7 +75,7 @@ protected:
             return path + " is no screenshot of the display";
         std::string differences;
         int count = 0;
-        for (int32_t y = 22; y <= 36; ++y)
+        for (int32_t y = StateLineTop; y <= StateLineBottom; ++y)
             for (int32_t x = 0; x < int32_t(DisplayWidth); ++x) {
                 const uint8_t pair = uint8_t(bytes[118 + size_t(DisplayHeight - 1 - y) * rowBytes + size_t(x / 2)]);
                 const uint8_t shown = x % 2 ? pair & 0xF : pair >> 4;

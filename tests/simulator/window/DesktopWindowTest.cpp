@@ -5,6 +5,7 @@
 #include "shell/AppDeskTop.h"
 #include "simulator/HostDisplay.h"
 #include "simulator/window/DeviceCanvas.h"
+#include "support/StateLine.h"
 
 #include <QImage>
 #include <QTest>
@@ -42,20 +43,14 @@ protected:
         QTest::mouseRelease(&Window->Canvas(), Qt::LeftButton, {}, QPoint(257, 390));
         Window->Tick();
     }
-    // The pixels of rows 22-36 of the shown display that differ from the RO
-    // unit's state line with this name and time text, drawn here with the
-    // device's font as the unit draws it: the name in white on a blue strip
-    // from (0, 22) to (770, 36), the time text in white on a blue box from
-    // (758, 22) to the right edge. The line is drawn into the panel.
+    // The pixels of the shown display's state line rows that differ from the
+    // RO unit's state line with this name and time text, drawn here into the
+    // panel with the device's font.
     static int StateLineDifferences(const QImage& shown, const char* name, const char* time)
     {
-        TKroScreen* screen = Registry.RegScreen;
-        screen->FillRect(0, 22, 770, 36, ColBlue);
-        screen->DrawText(20, 22, name, ColWhite);
-        screen->FillRect(758, 22, 799, 36, ColBlue);
-        screen->DrawText(758, 22, time, ColWhite);
+        DrawStateLine(*Registry.RegScreen, name, time);
         int count = 0;
-        for (int y = 22; y <= 36; ++y)
+        for (int y = StateLineTop; y <= StateLineBottom; ++y)
             for (int x = 0; x < int(DisplayWidth); ++x)
                 count += Colour(shown, x, y) != TftColour(ShadowFrameBuffer[y * DisplayWidth + x]);
         return count;
