@@ -39,8 +39,7 @@ protected:
     // Their Close button, then a tick.
     void CloseAlarmMessages()
     {
-        QTest::mousePress(&Window->Canvas(), Qt::LeftButton, {}, QPoint(257, 390));
-        QTest::mouseRelease(&Window->Canvas(), Qt::LeftButton, {}, QPoint(257, 390));
+        Tap(257, 390);
         Window->Tick();
     }
     // The pixels of the shown display's state line rows that differ from the

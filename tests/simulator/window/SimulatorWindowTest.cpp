@@ -2,6 +2,7 @@
 
 #include "core/TKroEvent.h"
 #include "gui/Colours.h"
+#include "hardware/HKroHardware.h"
 #include "shell/StartDevice.h"
 #include "simulator/HostDisplay.h"
 #include "simulator/window/DeviceCanvas.h"
@@ -61,6 +62,8 @@ TEST_F(WindowTest, FirstShowStartsTheDeviceWithItsCaption)
     }
 }
 
+// With a component on every channel that has a control, each front shows
+// the panels it has room for.
 TEST_F(WindowTest, LayoutByModel)
 {
     struct Case {
@@ -82,19 +85,35 @@ TEST_F(WindowTest, LayoutByModel)
         { Model7800, 1030, 760, false, false, 4, true, true },
         { Model7850, 1030, 760, false, false, 4, true, true },
     };
+    const struct {
+        uint8_t Type;
+        int Count;
+    } channels[] = {
+        { HwTypeDigitalIn, SimulatorControls::InputCount },
+        { HwTypeRelay, SimulatorControls::RelayCount },
+        { HwTypeConductivity, SimulatorControls::ConductivityCount },
+        { HwTypeTemperature, SimulatorControls::ConductivityCount },
+        { HwTypeCurrentIn, SimulatorControls::CurrentInputCount },
+        { HwTypeCurrentOut, SimulatorControls::GaugeCount },
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Model);
         WriteAnalogInput(4, 0);
         Open(c.Model);
+        for (const auto& kind : channels)
+            for (int number = 1; number <= kind.Count; ++number)
+                Window->BindHostWidget(kind.Type, number, true, "Component", "C");
         EXPECT_EQ(Window->width(), c.Width);
         EXPECT_EQ(Window->height(), c.Height);
         EXPECT_EQ(Shown(Controls().SmallFront), c.SmallFront);
         EXPECT_EQ(Shown(Controls().MiddleFront), c.MiddleFront);
         for (int i = 0; i < SimulatorControls::ConductivityCount; ++i)
             EXPECT_EQ(Shown(Controls().ConductivityPanels[i]), i < c.ConductivityPanels) << i;
+        EXPECT_TRUE(Shown(Controls().ConductivityHeading));
         EXPECT_EQ(Shown(Controls().OutputPanel), c.Outputs);
         EXPECT_EQ(Shown(Controls().OutputHeading), c.Outputs);
         EXPECT_EQ(Shown(Controls().CurrentInputPanel), c.CurrentInputs);
+        EXPECT_EQ(Shown(Controls().CurrentInputHeading), c.CurrentInputs);
         EXPECT_TRUE(Shown(Controls().InputPanel));
         EXPECT_TRUE(Shown(Controls().RelayPanel));
         // The small models' battery input is held at 1000.
@@ -150,7 +169,9 @@ TEST_F(WindowTest, TouchesUseWindowCoordinates)
 TEST_F(WindowTest, PressesOnTheControlsAreNoTouches)
 {
     Open();
+    Window->BindHostWidget(HwTypeRelay, 1, true, "Feed pump", "P1");
     QLabel* relay = Controls().Relays[0].Label;
+    ASSERT_TRUE(Shown(relay));
     EXPECT_FALSE(RunsAPass([&] {
         QTest::mousePress(relay, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(relay, Qt::LeftButton, {}, QPoint(2, 2));
