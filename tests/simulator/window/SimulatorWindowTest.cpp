@@ -9,6 +9,7 @@
 #include "support/BareDesktop.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -265,6 +266,62 @@ TEST_F(WindowTest, AHaltedDeviceKeepsItsMessageOnTheDisplay)
     EXPECT_EQ(*titleBar, ColBlue);
     Window->close();
     EXPECT_FALSE(Window->isVisible());
+}
+
+// Only model 7800 has default settings: on a new root every other model
+// halts at once, the 7850 with its message box on the display, the models
+// without a display with nothing drawn. After a 7800 has run on the root
+// (and stored its settings in the flash bank) they start from those
+// settings: the 7850 shows the desktop, the 7500 runs the installation's
+// relays on a black display.
+TEST_F(WindowTest, OnlyThe7800StartsOnANewRootOtherModelsStartFromTheSettingsItStored)
+{
+    Root.UseDefaultInstallation();
+    auto displayAt = [&](int x, int y) { return Window->Canvas().grab().toImage().pixel(x, y) & 0xFFFFFFu; };
+    auto blackDisplay = [&] {
+        const QImage shown = Window->Canvas().grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFFu) != TftColour(ColBlack))
+                    return false;
+        return true;
+    };
+    auto relaysOn = [] {
+        int on = 0;
+        for (int relay = 1; relay <= 5; ++relay)
+            on += ReadRelay(relay);
+        return on;
+    };
+    std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
+
+    Open(Model7850);
+    EXPECT_TRUE(DeviceHalted);
+    EXPECT_EQ(displayAt(450, 110), TftColour(ColBlue)) << "the message box's title bar";
+    EXPECT_EQ(displayAt(450, 200), TftColour(ColGrey)) << "the message box";
+    Window.reset();
+    std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
+    Open(Model7500);
+    EXPECT_TRUE(DeviceHalted);
+    EXPECT_TRUE(blackDisplay());
+    Window.reset();
+
+    Open(Model7800);
+    EXPECT_FALSE(DeviceHalted);
+    Window.reset();
+    EXPECT_TRUE(Root.Exists("Simulator/SimDrives/FlashKRO/c_program.xml"));
+
+    Open(Model7850);
+    EXPECT_FALSE(DeviceHalted);
+    EXPECT_EQ(displayAt(50, 460), TftColour(ColGrey)) << "the Menu button";
+    EXPECT_EQ(displayAt(150, 460), TftColour(ColBlue)) << "the button bar";
+    Window.reset();
+    std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
+    Open(Model7500);
+    EXPECT_FALSE(DeviceHalted);
+    for (int tick = 0; tick < 5; ++tick)
+        Window->Tick();
+    EXPECT_GT(relaysOn(), 0) << "the RO unit switches its valves";
+    EXPECT_TRUE(blackDisplay());
 }
 
 std::pair<int32_t, int32_t> BmpSize(const std::string& path)
