@@ -292,36 +292,34 @@ TEST_F(WindowTest, OnlyThe7800StartsOnANewRootOtherModelsStartFromTheSettingsItS
             on += ReadRelay(relay);
         return on;
     };
-    std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
+    auto startTheOthers = [&](bool settingsStored) {
+        for (int32_t model : { Model7850, Model7500 }) {
+            SCOPED_TRACE(model);
+            std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
+            Open(model);
+            EXPECT_EQ(DeviceHalted, !settingsStored);
+            for (int tick = 0; tick < 5; ++tick)
+                Window->Tick();
+            if (model == Model7500) {
+                EXPECT_TRUE(blackDisplay());
+                EXPECT_EQ(relaysOn() > 0, settingsStored) << "the RO unit switches its valves";
+            } else if (settingsStored) {
+                EXPECT_EQ(displayAt(50, 460), TftColour(ColGrey)) << "the Menu button";
+                EXPECT_EQ(displayAt(150, 460), TftColour(ColBlue)) << "the button bar";
+            } else {
+                EXPECT_EQ(displayAt(450, 110), TftColour(ColBlue)) << "the message box's title bar";
+                EXPECT_EQ(displayAt(450, 200), TftColour(ColGrey)) << "the message box";
+            }
+            Window.reset();
+        }
+    };
 
-    Open(Model7850);
-    EXPECT_TRUE(DeviceHalted);
-    EXPECT_EQ(displayAt(450, 110), TftColour(ColBlue)) << "the message box's title bar";
-    EXPECT_EQ(displayAt(450, 200), TftColour(ColGrey)) << "the message box";
-    Window.reset();
-    std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
-    Open(Model7500);
-    EXPECT_TRUE(DeviceHalted);
-    EXPECT_TRUE(blackDisplay());
-    Window.reset();
-
+    startTheOthers(false);
     Open(Model7800);
     EXPECT_FALSE(DeviceHalted);
     Window.reset();
     EXPECT_TRUE(Root.Exists("Simulator/SimDrives/FlashKRO/c_program.xml"));
-
-    Open(Model7850);
-    EXPECT_FALSE(DeviceHalted);
-    EXPECT_EQ(displayAt(50, 460), TftColour(ColGrey)) << "the Menu button";
-    EXPECT_EQ(displayAt(150, 460), TftColour(ColBlue)) << "the button bar";
-    Window.reset();
-    std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
-    Open(Model7500);
-    EXPECT_FALSE(DeviceHalted);
-    for (int tick = 0; tick < 5; ++tick)
-        Window->Tick();
-    EXPECT_GT(relaysOn(), 0) << "the RO unit switches its valves";
-    EXPECT_TRUE(blackDisplay());
+    startTheOthers(true);
 }
 
 std::pair<int32_t, int32_t> BmpSize(const std::string& path)
