@@ -125,7 +125,17 @@ void FillGrid(QFrame* panel, const std::vector<QWidget*>& cells, int columns)
     grid->activate();
 }
 
-void Place(QWidget* widget, int x, int y, int width, int height, bool shown)
+// The widget that is the control of each entry.
+template <typename Control, size_t Count, typename Widget>
+std::vector<QWidget*> WidgetsOf(const Control (&controls)[Count], Widget* Control::*widget)
+{
+    std::vector<QWidget*> widgets;
+    for (const Control& control : controls)
+        widgets.push_back(control.*widget);
+    return widgets;
+}
+
+void PlaceShown(QWidget* widget, int x, int y, int width, int height, bool shown)
 {
     widget->setGeometry(x, y, width, height);
     widget->setVisible(shown);
@@ -257,6 +267,44 @@ SimulatorControls::SimulatorControls(QWidget* form, int32_t modelCode)
     const char* const captions[] = { "Alles", "Laatste", "1naLaatste" };
     for (int i = 0; i < 3; ++i)
         ScreenshotButtons[i] = new QPushButton(captions[i], form);
+
+    Panels = {
+        { InputPanel, WidgetsOf(Inputs, &InputControl::Box), false },
+        { RelayPanel, WidgetsOf(Relays, &RelayControl::Label), false },
+        { OutputPanel, WidgetsOf(Gauges, &GaugeControl::Gauge), false },
+        { CurrentInputPanel, WidgetsOf(CurrentInputs, &SliderControl::Slider), false },
+    };
+    for (int i = 0; i < ConductivityCount; ++i)
+        Panels.push_back({ ConductivityPanels[i], { Conductivity[i].Slider, Temperature[i].Slider }, false });
+    Headings = {
+        { InputHeading, { InputPanel } },
+        { ConductivityHeading, { ConductivityPanels, ConductivityPanels + ConductivityCount } },
+        { RelayHeading, { RelayPanel } },
+        { OutputHeading, { OutputPanel } },
+        { CurrentInputHeading, { CurrentInputPanel } },
+    };
+    ShowPanels();
+}
+
+void SimulatorControls::Place(QWidget* widget, int x, int y, int width, int height)
+{
+    widget->setGeometry(x, y, width, height);
+    for (ControlPanel& panel : Panels)
+        if (panel.Panel == widget)
+            panel.Placed = true;
+}
+
+void SimulatorControls::ShowPanels()
+{
+    for (const ControlPanel& panel : Panels) {
+        const bool shown = panel.Placed
+            && std::any_of(panel.Controls.begin(), panel.Controls.end(),
+                [](const QWidget* control) { return !control->isHidden(); });
+        panel.Panel->setVisible(shown);
+    }
+    for (const PanelHeading& heading : Headings)
+        heading.Heading->setVisible(std::any_of(heading.Panels.begin(), heading.Panels.end(),
+            [](const QFrame* panel) { return !panel->isHidden(); }));
 }
 
 void SimulatorControls::ApplyLayout()
@@ -269,10 +317,11 @@ void SimulatorControls::ApplyLayout()
     };
     const bool small = Front == DeviceFront::Small;
     const bool middle = Front == DeviceFront::Middle;
-    const bool large = Front == DeviceFront::Large;
+    for (ControlPanel& panel : Panels)
+        panel.Placed = false;
 
-    Place(SmallFront, 10, 10, int(DisplayWidth), int(DisplayHeight), small);
-    Place(MiddleFront, 10, 10, int(DisplayWidth), int(DisplayHeight), middle);
+    PlaceShown(SmallFront, 10, 10, int(DisplayWidth), int(DisplayHeight), small);
+    PlaceShown(MiddleFront, 10, 10, int(DisplayWidth), int(DisplayHeight), middle);
     SmallFrontLed->move(int(DisplayWidth) - 30, int(DisplayHeight) - 24);
     MiddleFrontLed->move(int(DisplayWidth) - 30, int(DisplayHeight) - 24);
 
@@ -281,54 +330,48 @@ void SimulatorControls::ApplyLayout()
     switch (Front) {
     case DeviceFront::Small:
         Form->setFixedSize(850, 640);
-        Place(InputHeading, 10, 500, 320, 18, true);
-        Place(InputPanel, 10, 518, 320, 110, true);
-        Place(ConductivityHeading, 340, 500, 260, 18, true);
-        Place(ConductivityPanels[0], 340, 518, 260, 110, true);
-        Place(RelayHeading, 610, 500, 220, 18, true);
-        Place(RelayPanel, 610, 518, 220, 110, true);
+        Place(InputHeading, 10, 500, 320, 18);
+        Place(InputPanel, 10, 518, 320, 110);
+        Place(ConductivityHeading, 340, 500, 260, 18);
+        Place(ConductivityPanels[0], 340, 518, 260, 110);
+        Place(RelayHeading, 610, 500, 220, 18);
+        Place(RelayPanel, 610, 518, 220, 110);
         break;
     case DeviceFront::Middle:
         Form->setFixedSize(850, 680);
-        Place(InputHeading, 10, 500, 260, 18, true);
-        Place(InputPanel, 10, 518, 260, 81, true);
-        Place(RelayHeading, 280, 500, 280, 18, true);
-        Place(RelayPanel, 280, 518, 280, 81, true);
-        Place(OutputHeading, 570, 500, 270, 18, true);
-        Place(OutputPanel, 570, 518, 270, 81, true);
-        Place(ConductivityHeading, 10, 605, 830, 18, true);
-        Place(ConductivityPanels[0], 10, 623, 410, 52, true);
-        Place(ConductivityPanels[1], 430, 623, 410, 52, true);
+        Place(InputHeading, 10, 500, 260, 18);
+        Place(InputPanel, 10, 518, 260, 81);
+        Place(RelayHeading, 280, 500, 280, 18);
+        Place(RelayPanel, 280, 518, 280, 81);
+        Place(OutputHeading, 570, 500, 270, 18);
+        Place(OutputPanel, 570, 518, 270, 81);
+        Place(ConductivityHeading, 10, 605, 830, 18);
+        Place(ConductivityPanels[0], 10, 623, 410, 52);
+        Place(ConductivityPanels[1], 430, 623, 410, 52);
         relayColumns = 3;
         break;
     case DeviceFront::Large:
         Form->setFixedSize(1030, 760);
-        Place(InputHeading, 818, 10, 204, 18, true);
-        Place(InputPanel, 818, 28, 204, 184, true);
-        Place(RelayHeading, 818, 220, 204, 18, true);
-        Place(RelayPanel, 818, 238, 204, 110, true);
+        Place(InputHeading, 818, 10, 204, 18);
+        Place(InputPanel, 818, 28, 204, 184);
+        Place(RelayHeading, 818, 220, 204, 18);
+        Place(RelayPanel, 818, 238, 204, 110);
         Battery->setGeometry(818, 356, 204, 22);
-        Place(ConductivityHeading, 10, 500, 1010, 18, true);
+        Place(ConductivityHeading, 10, 500, 1010, 18);
         for (int i = 0; i < ConductivityCount; ++i)
-            Place(ConductivityPanels[i], 10 + 255 * i, 518, 245, 60, true);
-        Place(CurrentInputHeading, 10, 586, 620, 18, true);
-        Place(CurrentInputPanel, 10, 604, 620, 146, true);
-        Place(OutputHeading, 640, 586, 380, 18, true);
-        Place(OutputPanel, 640, 604, 380, 146, true);
+            Place(ConductivityPanels[i], 10 + 255 * i, 518, 245, 60);
+        Place(CurrentInputHeading, 10, 586, 620, 18);
+        Place(CurrentInputPanel, 10, 604, 620, 146);
+        Place(OutputHeading, 640, 586, 380, 18);
+        Place(OutputPanel, 640, 604, 380, 146);
         inputColumns = 1;
         break;
     }
-    for (int i = small ? 1 : middle ? 2 : ConductivityCount; i < ConductivityCount; ++i)
-        ConductivityPanels[i]->hide();
-    OutputHeading->setVisible(!small);
-    OutputPanel->setVisible(!small);
-    CurrentInputHeading->setVisible(large);
-    CurrentInputPanel->setVisible(large);
-
     FillGrid(InputPanel, cellsOf(InputPanel), inputColumns);
     FillGrid(RelayPanel, cellsOf(RelayPanel), relayColumns);
     FillGrid(OutputPanel, cellsOf(OutputPanel), 2);
     FillGrid(CurrentInputPanel, cellsOf(CurrentInputPanel), 3);
+    ShowPanels();
 }
 
 void SimulatorControls::ShowContact(int input)
@@ -351,6 +394,7 @@ void SimulatorControls::ShowRelays()
         relay.OnImage->setVisible(enabled && on);
         relay.OffImage->setVisible(enabled && !on);
     }
+    ShowPanels();
 }
 
 void SimulatorControls::ShowGauges()
@@ -375,10 +419,11 @@ void SimulatorControls::BindInput(int input, bool bound, const char* displayName
     control.Box->setEnabled(bound);
     if (bound) {
         control.Box->setText(displayName);
-        return;
+    } else {
+        control.OpenImage->hide();
+        control.ClosedImage->hide();
     }
-    control.OpenImage->hide();
-    control.ClosedImage->hide();
+    ShowPanels();
 }
 
 void SimulatorControls::BindRelay(int relay, bool bound, const char* shortName)
@@ -390,6 +435,7 @@ void SimulatorControls::BindRelay(int relay, bool bound, const char* shortName)
     ShowRelays();
     label->show();
     label->setText(bound ? shortName : "");
+    ShowPanels();
 }
 
 void SimulatorControls::BindGauge(int output, bool bound, const char* shortName)
@@ -403,6 +449,7 @@ void SimulatorControls::BindGauge(int output, bool bound, const char* shortName)
     }
     gauge.Name->show();
     gauge.Name->setText(bound ? shortName : "");
+    ShowPanels();
 }
 
 void SimulatorControls::BindSlider(SliderControl& control, bool bound, const char* shortName)
@@ -411,6 +458,7 @@ void SimulatorControls::BindSlider(SliderControl& control, bool bound, const cha
     control.Slider->setVisible(bound);
     control.Name->show();
     control.Name->setText(bound ? shortName : "");
+    ShowPanels();
 }
 
 // Only the large front has room for the battery slider.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -41,9 +42,10 @@ struct GaugeControl {
 // check boxes with their contact images, sliders for the analogue inputs,
 // relay indicators and gauges for the 0-20 mA outputs, their panels and
 // headings, the front pictures and the screenshot buttons. The control of a
-// channel is hidden until a component binds that channel. Sliders write
-// their input registers themselves; everything that runs a pass is wired by
-// the window.
+// channel is hidden until a component binds that channel; a panel shows
+// while one of its controls does, a heading while one of its panels does.
+// Sliders write their input registers themselves; everything that runs a
+// pass is wired by the window.
 class SimulatorControls {
 public:
     static constexpr int InputCount = 8;
@@ -57,7 +59,8 @@ public:
 
     SimulatorControls(QWidget* form, int32_t modelCode);
 
-    // Window size, panels, headings and front picture of the model.
+    // Window size, the places of the panels and headings, and the front
+    // picture of the model.
     void ApplyLayout();
 
     // Input box n (1-8) shows its open contact while unchecked and its
@@ -108,9 +111,28 @@ public:
     QPushButton* ScreenshotButtons[3];
 
 private:
+    // A panel with the controls in it; the layout of the front places it
+    // or leaves it out.
+    struct ControlPanel {
+        QFrame* Panel;
+        std::vector<QWidget*> Controls;
+        bool Placed;
+    };
+    // A heading over one or more panels.
+    struct PanelHeading {
+        QLabel* Heading;
+        std::vector<QFrame*> Panels;
+    };
+
     void BindSlider(SliderControl& control, bool bound, const char* shortName);
+    void Place(QWidget* widget, int x, int y, int width, int height);
+    // A placed panel shows while one of its controls is shown, a heading
+    // while one of its panels is.
+    void ShowPanels();
 
     QWidget* Form;
+    std::vector<ControlPanel> Panels;
+    std::vector<PanelHeading> Headings;
 };
 
 // The value text of a gauge: "%2d,%d mA" at 185 counts to the milliampere.

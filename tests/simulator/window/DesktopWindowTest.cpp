@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "gui/Colours.h"
+#include "gui/TKroConfirmBox.h"
 #include "logging/TKroDialogAlarmLCDMessage.h"
 #include "shell/AppDeskTop.h"
 #include "simulator/HostDisplay.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -39,8 +41,7 @@ protected:
     // Their Close button, then a tick.
     void CloseAlarmMessages()
     {
-        QTest::mousePress(&Window->Canvas(), Qt::LeftButton, {}, QPoint(257, 390));
-        QTest::mouseRelease(&Window->Canvas(), Qt::LeftButton, {}, QPoint(257, 390));
+        Tap(257, 390);
         Window->Tick();
     }
     // The pixels of the shown display's state line rows that differ from the
@@ -149,6 +150,43 @@ TEST_F(DesktopWindowTest, ClosingTheAlarmMessagesShowsTheWholeDesktopWithItsStat
         EXPECT_EQ(StateLineDifferences(shown, "Production 1", "  10s"), 0);
         Window.reset();
     }
+}
+
+// The card of a new root is a log card: Menu, Service, Harddisk, "OEM to SD
+// Card" refuses it as the wrong card type and copies nothing. On a card
+// without the log folders it asks "Write" and copies the flash drive into
+// the card's OEM folder.
+TEST_F(DesktopWindowTest, OemToSdCardRefusesTheLogCardAndTakesAnEmptyOne)
+{
+    const std::string card = "Simulator/SimDrives/SD_Card/QTX7800";
+    const std::string copy = card + "/SOFTWARE/OEM/v1010300/data/";
+    auto askForTheCopy = [&] {
+        Window->Tick();
+        CloseAlarmMessages();
+        for (auto [x, y] : { std::pair { 70, 459 }, { 100, 351 }, { 300, 231 }, { 500, 71 } })
+            Tap(x, y);
+        const auto* desktop = dynamic_cast<const AppDeskTop*>(Registry.RegDesktop);
+        return desktop ? dynamic_cast<TKroConfirmBox*>(desktop->Last) : nullptr;
+    };
+
+    OpenOnDefaultInstallation(Root);
+    ASSERT_TRUE(Root.Exists(card + "/log"));
+    TKroConfirmBox* box = askForTheCopy();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(dynamic_cast<TKroAreYouSureBox*>(box), nullptr);
+    EXPECT_EQ(box->SecondLine, "found");
+    Tap(730, 222);
+    EXPECT_FALSE(Root.Exists(card + "/SOFTWARE"));
+    Window.reset();
+
+    std::filesystem::remove_all(Root.HostPath(card));
+    OpenOnDefaultInstallation(Root);
+    box = askForTheCopy();
+    ASSERT_NE(dynamic_cast<TKroAreYouSureBox*>(box), nullptr);
+    EXPECT_EQ(box->SecondLine, "OEM to SD Card");
+    Tap(730, 222);
+    EXPECT_EQ(Root.ReadFile(copy + "c_qtx7x2x.dft"), Root.ReadFile("FlashDrive/c_qtx7x2x.dft"));
+    EXPECT_EQ(Root.ReadFile(copy + "c_english.lan"), Root.ReadFile("FlashDrive/c_english.lan"));
 }
 
 } // namespace

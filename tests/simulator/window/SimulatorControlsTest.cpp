@@ -6,14 +6,20 @@
 #include "process/TKroBattery.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTest>
 
+#include <QImage>
+
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,12 +57,79 @@ std::ostream& operator<<(std::ostream& out, const ShownControls& shown)
     return out;
 }
 
+// A panel of the window as the user meets it: its heading and the controls
+// that may show in it.
+struct PanelOnScreen {
+    std::string Name;
+    const QFrame* Panel;
+    const QLabel* Heading;
+    std::vector<const QWidget*> Controls;
+};
+
 class WindowControlsTest : public WindowTest {
 protected:
     // A control shown without its caption, or a caption shown without its
     // control, is a fault of its own: it fails the test.
     ShownControls ShownNow();
+    std::vector<PanelOnScreen> Panels();
+    // The names of the panels shown, each followed by "(empty)" when none of
+    // its controls shows in it; a heading shown over no shown panel is named
+    // with "(heading)".
+    std::string PanelsShown();
+    // Whether the window's picture is one plain colour where the panel is.
+    bool PlainWhereThePanelIs(const QFrame* panel);
 };
+
+std::vector<PanelOnScreen> WindowControlsTest::Panels()
+{
+    SimulatorControls& controls = Controls();
+    std::vector<PanelOnScreen> panels;
+    panels.push_back({ "inputs", controls.InputPanel, controls.InputHeading, {} });
+    for (const InputControl& input : controls.Inputs)
+        panels.back().Controls.push_back(input.Box);
+    for (int i = 0; i < SimulatorControls::ConductivityCount; ++i)
+        panels.push_back({ "conductivity " + std::to_string(i + 1), controls.ConductivityPanels[i],
+            controls.ConductivityHeading, { controls.Conductivity[i].Slider, controls.Temperature[i].Slider } });
+    panels.push_back({ "relays", controls.RelayPanel, controls.RelayHeading, {} });
+    for (const RelayControl& relay : controls.Relays)
+        panels.back().Controls.push_back(relay.Label);
+    panels.push_back({ "outputs", controls.OutputPanel, controls.OutputHeading, {} });
+    for (const GaugeControl& gauge : controls.Gauges)
+        panels.back().Controls.push_back(gauge.Gauge);
+    panels.push_back({ "current inputs", controls.CurrentInputPanel, controls.CurrentInputHeading, {} });
+    for (const SliderControl& input : controls.CurrentInputs)
+        panels.back().Controls.push_back(input.Slider);
+    return panels;
+}
+
+std::string WindowControlsTest::PanelsShown()
+{
+    std::string shown;
+    std::map<const QLabel*, bool> headingOverAPanel;
+    for (const PanelOnScreen& panel : Panels()) {
+        headingOverAPanel[panel.Heading] |= Shown(panel.Panel);
+        if (!Shown(panel.Panel))
+            continue;
+        shown += panel.Name;
+        if (std::none_of(panel.Controls.begin(), panel.Controls.end(), [&](const QWidget* c) { return Shown(c); }))
+            shown += " (empty)";
+        shown += "; ";
+    }
+    for (const auto& [heading, overAPanel] : headingOverAPanel)
+        if (Shown(heading) && !overAPanel)
+            shown += heading->text().toStdString() + " (heading); ";
+    return shown;
+}
+
+bool WindowControlsTest::PlainWhereThePanelIs(const QFrame* panel)
+{
+    const QImage picture = Window->grab(panel->geometry()).toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return false;
+    return true;
+}
 
 ShownControls WindowControlsTest::ShownNow()
 {
@@ -106,6 +179,7 @@ TEST_F(WindowControlsTest, NoControlShowsWhileNoComponentUsesItsChannel)
         SCOPED_TRACE(model);
         Open(model);
         EXPECT_EQ(ShownNow(), ShownControls {});
+        EXPECT_EQ(PanelsShown(), "");
         EXPECT_FALSE(Shown(Controls().Battery));
         for (const InputControl& input : Controls().Inputs) {
             EXPECT_FALSE(input.Box->isEnabled());
@@ -130,6 +204,45 @@ TEST_F(WindowControlsTest, TheWindowShowsExactlyTheControlsTheInstallationUses)
     EXPECT_EQ(ShownNow(), expected);
     for (int input = 1; input <= 4; ++input)
         EXPECT_TRUE(Controls().Inputs[input - 1].Box->isEnabled()) << input;
+}
+
+// On the default installation the window shows the panels of the controls
+// it uses and no empty one; the operator moves the permeate conductivity to
+// CM2 in the Inventory (Menu, Installation, "to standby ?" confirmed,
+// Inventory, its tab, its "Hardware" field, the CM2 row, the question
+// confirmed): the second conductivity panel shows with its slider, and goes
+// again when the conductivity is released ("------").
+TEST_F(WindowControlsTest, APanelShowsWhileOneOfItsControlsDoes)
+{
+    Root.UseDefaultInstallation();
+    Open();
+    const QFrame* second = Controls().ConductivityPanels[1];
+    const SliderControl& cm2 = Controls().Conductivity[1];
+    const std::string installation = "inputs; conductivity 1; relays; current inputs; ";
+    EXPECT_EQ(PanelsShown(), installation);
+    EXPECT_TRUE(PlainWhereThePanelIs(second));
+    EXPECT_TRUE(PlainWhereThePanelIs(Controls().OutputPanel));
+
+    Window->Tick();
+    Tap(257, 390);
+    for (auto [x, y] : { std::pair { 70, 459 }, { 100, 190 }, { 345, 222 }, { 300, 70 }, { 480, 391 } })
+        Tap(x, y);
+    auto chooseHardwareRow = [&](int y) {
+        Tap(748, 157);
+        Tap(540, y);
+        Tap(640, 282);
+    };
+    chooseHardwareRow(211);
+    EXPECT_EQ(PanelsShown(), "inputs; conductivity 1; conductivity 2; relays; current inputs; ");
+    EXPECT_TRUE(Shown(cm2.Slider));
+    EXPECT_EQ(cm2.Name->text().toStdString(), "CM");
+    EXPECT_FALSE(PlainWhereThePanelIs(second));
+    EXPECT_TRUE(Shown(Controls().Temperature[0].Slider)) << "TM stays on the first panel";
+
+    chooseHardwareRow(131);
+    EXPECT_EQ(PanelsShown(), installation);
+    EXPECT_FALSE(Shown(cm2.Slider));
+    EXPECT_TRUE(PlainWhereThePanelIs(second));
 }
 
 // A bound input's box carries the component's display name; unticking it
@@ -294,7 +407,6 @@ TEST_F(WindowTest, SliderBindingsShowTheComponentsShortName)
         Window->BindHostWidget(c.Type, c.Number, false, "Permeate conductivity", "CP");
         EXPECT_FALSE(Shown(c.Control->Slider));
         EXPECT_FALSE(c.Control->Slider->isEnabled());
-        EXPECT_TRUE(Shown(c.Control->Name));
         EXPECT_EQ(c.Control->Name->text().toStdString(), "");
     }
 }

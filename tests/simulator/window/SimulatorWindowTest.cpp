@@ -2,12 +2,14 @@
 
 #include "core/TKroEvent.h"
 #include "gui/Colours.h"
+#include "hardware/HKroHardware.h"
 #include "shell/StartDevice.h"
 #include "simulator/HostDisplay.h"
 #include "simulator/window/DeviceCanvas.h"
 #include "support/BareDesktop.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +63,8 @@ TEST_F(WindowTest, FirstShowStartsTheDeviceWithItsCaption)
     }
 }
 
+// With a component on every channel that has a control, each front shows
+// the panels it has room for.
 TEST_F(WindowTest, LayoutByModel)
 {
     struct Case {
@@ -82,19 +86,35 @@ TEST_F(WindowTest, LayoutByModel)
         { Model7800, 1030, 760, false, false, 4, true, true },
         { Model7850, 1030, 760, false, false, 4, true, true },
     };
+    const struct {
+        uint8_t Type;
+        int Count;
+    } channels[] = {
+        { HwTypeDigitalIn, SimulatorControls::InputCount },
+        { HwTypeRelay, SimulatorControls::RelayCount },
+        { HwTypeConductivity, SimulatorControls::ConductivityCount },
+        { HwTypeTemperature, SimulatorControls::ConductivityCount },
+        { HwTypeCurrentIn, SimulatorControls::CurrentInputCount },
+        { HwTypeCurrentOut, SimulatorControls::GaugeCount },
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Model);
         WriteAnalogInput(4, 0);
         Open(c.Model);
+        for (const auto& kind : channels)
+            for (int number = 1; number <= kind.Count; ++number)
+                Window->BindHostWidget(kind.Type, number, true, "Component", "C");
         EXPECT_EQ(Window->width(), c.Width);
         EXPECT_EQ(Window->height(), c.Height);
         EXPECT_EQ(Shown(Controls().SmallFront), c.SmallFront);
         EXPECT_EQ(Shown(Controls().MiddleFront), c.MiddleFront);
         for (int i = 0; i < SimulatorControls::ConductivityCount; ++i)
             EXPECT_EQ(Shown(Controls().ConductivityPanels[i]), i < c.ConductivityPanels) << i;
+        EXPECT_TRUE(Shown(Controls().ConductivityHeading));
         EXPECT_EQ(Shown(Controls().OutputPanel), c.Outputs);
         EXPECT_EQ(Shown(Controls().OutputHeading), c.Outputs);
         EXPECT_EQ(Shown(Controls().CurrentInputPanel), c.CurrentInputs);
+        EXPECT_EQ(Shown(Controls().CurrentInputHeading), c.CurrentInputs);
         EXPECT_TRUE(Shown(Controls().InputPanel));
         EXPECT_TRUE(Shown(Controls().RelayPanel));
         // The small models' battery input is held at 1000.
@@ -150,7 +170,9 @@ TEST_F(WindowTest, TouchesUseWindowCoordinates)
 TEST_F(WindowTest, PressesOnTheControlsAreNoTouches)
 {
     Open();
+    Window->BindHostWidget(HwTypeRelay, 1, true, "Feed pump", "P1");
     QLabel* relay = Controls().Relays[0].Label;
+    ASSERT_TRUE(Shown(relay));
     EXPECT_FALSE(RunsAPass([&] {
         QTest::mousePress(relay, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(relay, Qt::LeftButton, {}, QPoint(2, 2));
@@ -244,6 +266,60 @@ TEST_F(WindowTest, AHaltedDeviceKeepsItsMessageOnTheDisplay)
     EXPECT_EQ(*titleBar, ColBlue);
     Window->close();
     EXPECT_FALSE(Window->isVisible());
+}
+
+// Only model 7800 has default settings: on a new root every other model
+// halts at once, the 7850 with its message box on the display, the models
+// without a display with nothing drawn. After a 7800 has run on the root
+// (and stored its settings in the flash bank) they start from those
+// settings: the 7850 shows the desktop, the 7500 runs the installation's
+// relays on a black display.
+TEST_F(WindowTest, OnlyThe7800StartsOnANewRootOtherModelsStartFromTheSettingsItStored)
+{
+    Root.UseDefaultInstallation();
+    auto displayAt = [&](int x, int y) { return Window->Canvas().grab().toImage().pixel(x, y) & 0xFFFFFFu; };
+    auto blackDisplay = [&] {
+        const QImage shown = Window->Canvas().grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFFu) != TftColour(ColBlack))
+                    return false;
+        return true;
+    };
+    auto relaysOn = [] {
+        int on = 0;
+        for (int relay = 1; relay <= 5; ++relay)
+            on += ReadRelay(relay);
+        return on;
+    };
+    auto startTheOthers = [&](bool settingsStored) {
+        for (int32_t model : { Model7850, Model7500 }) {
+            SCOPED_TRACE(model);
+            std::memset(ShadowFrameBuffer, ColBlack, sizeof ShadowFrameBuffer);
+            Open(model);
+            EXPECT_EQ(DeviceHalted, !settingsStored);
+            for (int tick = 0; tick < 5; ++tick)
+                Window->Tick();
+            if (model == Model7500) {
+                EXPECT_TRUE(blackDisplay());
+                EXPECT_EQ(relaysOn() > 0, settingsStored) << "the RO unit switches its valves";
+            } else if (settingsStored) {
+                EXPECT_EQ(displayAt(50, 460), TftColour(ColGrey)) << "the Menu button";
+                EXPECT_EQ(displayAt(150, 460), TftColour(ColBlue)) << "the button bar";
+            } else {
+                EXPECT_EQ(displayAt(450, 110), TftColour(ColBlue)) << "the message box's title bar";
+                EXPECT_EQ(displayAt(450, 200), TftColour(ColGrey)) << "the message box";
+            }
+            Window.reset();
+        }
+    };
+
+    startTheOthers(false);
+    Open(Model7800);
+    EXPECT_FALSE(DeviceHalted);
+    Window.reset();
+    EXPECT_TRUE(Root.Exists("Simulator/SimDrives/FlashKRO/c_program.xml"));
+    startTheOthers(true);
 }
 
 std::pair<int32_t, int32_t> BmpSize(const std::string& path)

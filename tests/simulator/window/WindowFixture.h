@@ -8,8 +8,11 @@
 #include "simulator/HostClock.h"
 #include "simulator/HostRegisters.h"
 #include "simulator/window/SimulatorControls.h"
+#include "simulator/window/DeviceCanvas.h"
 #include "simulator/window/SimulatorWindow.h"
 #include "support/TestDataRoot.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,13 @@ protected:
     void TearDown() override { Window.reset(); }
 
     SimulatorControls& Controls() { return Window->Controls(); }
+    // A press and its release with the mouse at a display position: two
+    // touches, each with its pass.
+    void Tap(int x, int y)
+    {
+        QTest::mousePress(&Window->Canvas(), Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseRelease(&Window->Canvas(), Qt::LeftButton, {}, QPoint(x, y));
+    }
     bool Shown(const QWidget* widget) const { return widget->isVisibleTo(Window.get()); }
 
     // Whether the action runs a device pass: a pass takes the touch left
