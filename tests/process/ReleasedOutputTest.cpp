@@ -155,6 +155,8 @@ TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrive
         { "two valves on one relay, the one that is not its user rebound", TwoValves, 2 },
         { "two valves on one relay, the one that is not its user released", TwoValves, 0 },
         { "two valves on one relay, the one that is not its user deleted", TwoValves, Deleted },
+        { "soft starter at 60 %, demanded anew at 30 % while its speed output is unbound, then bound",
+            StarterDemandedAnew, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
