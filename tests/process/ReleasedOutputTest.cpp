@@ -157,6 +157,8 @@ TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrive
         { "two valves on one relay, the one that is not its user deleted", TwoValves, Deleted },
         { "soft starter at 60 %, demanded anew at 30 % while its speed output is unbound, then bound",
             StarterDemandedAnew, 1 },
+        { "alarm relay on, its alarm went while it was unbound, then bound", AlarmWent, 2 },
+        { "alarm relay off, its alarm came while it was unbound and is still there, then bound", AlarmCame, 2 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
