@@ -92,15 +92,16 @@ protected:
         Phase.Enter(*second.GetActuator(), 1);
         return { &first, &second };
     }
-    // An alarm relay on OUT1 over a flow on IN-mA1 whose minimum of 2,0 l/h
-    // is its only enabled item, with auto reset: the relay is on while the
-    // flow is low.
+    // An alarm relay on OUT1 over a flow on IN-mA1 whose low-flow monitor
+    // ("min", limit 20) is its only enabled item, with auto reset: the relay
+    // is on while the flow is at 0 and off at 20,0 l/h.
     TKroAlarmRelay* AlarmRelayOverTheFlow(bool flowLow)
     {
         Add(new TKroFlow, "<ttl>FL</ttl>\n<rf>1</rf>\n" + Channel(4, 1)
                 + "<min>\n<prg>0002</prg>\n<dly>0</dly>\n<lim>20</lim>\n</min>\n");
         auto& relay = Add(new TKroAlarmRelay,
-            "<eid>5</eid>\n<ttl>AL</ttl>\n<rf>2</rf>\n" + Channel(1, 1) + "<rellist>\n<r>81</r>\n<r>00</r>\n</rellist>\n");
+            "<eid>5</eid>\n<ttl>AL</ttl>\n<rf>2</rf>\n" + Channel(1, 1)
+                + "<rellist>\n<r>81</r>\n<r>00</r>\n</rellist>\n");
         Start();
         SetFlow(flowLow);
         return &relay;
