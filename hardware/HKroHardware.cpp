@@ -64,11 +64,11 @@ const char* HKroHardware::GetNumberText() { return NumberText; }
 const char* HKroHardware::GetUserText() { return UserText; }
 int HKroHardware::IsUsed() { return (Flags & HwFlagUsed) != 0; }
 
-// A free channel shows no user text at all, not the bare "name: ".
+// A free channel keeps its name in the user text ("IN5: "), so that every
+// channel list names it.
 void HKroHardware::ReleaseUser()
 {
     SetUser("", "");
-    UserText[0] = 0;
     Flags &= uint8_t(~HwFlagUsed);
     LinkedUser = nullptr;
 }

@@ -37,9 +37,15 @@ void TKroAlarm::HandleEvent(TKroEvent& event)
 {
     if (!(event.What & EvMonitorChanged) || !GetBoundChannel())
         return;
+    for (TKroAlarmItem* item = ItemList->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item))
+        item->HandleEvent(event);
+    FollowItems();
+}
+
+void TKroAlarm::FollowItems()
+{
     bool on = false;
     for (TKroAlarmItem* item = ItemList->FirstAlarmItem(); item; item = TKroAlarmItemList::Next(item)) {
-        item->HandleEvent(event);
         if (item->Evaluate() & ItemMask)
             on = true;
     }
@@ -84,6 +90,16 @@ TKroAlarmRelay::TKroAlarmRelay()
     ItemMask = AlarmItemConfirmed;
     Configuration |= AlarmRelayConfigured;
     HardwareInterface->AddItem(new TKroHwRelayItem);
+}
+
+// The items are not evaluated while the relay is unbound, so the output flag
+// may be left from before: the relay bound now follows the alarms as they
+// are now.
+void TKroAlarmRelay::AttachHardware()
+{
+    TKroAlarm::AttachHardware();
+    if (GetBoundChannel())
+        FollowItems();
 }
 
 // The texts-changed and state-changed flags are taken as by every element.

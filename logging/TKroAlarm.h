@@ -37,6 +37,10 @@ public:
     uint32_t ItemMask = 1;
 
 protected:
+    // Every item is evaluated; the output is on while any of them answers a
+    // bit of the item mask, else off.
+    void FollowItems();
+
     // Owned by the settings record.
     TKroAlarmItemList* ItemList;
 };
@@ -47,6 +51,9 @@ class TKroAlarmRelay : public TKroAlarm {
 public:
     TKroAlarmRelay();
 
+    // The component's; a relay bound now is switched from the items
+    // evaluated now.
+    void AttachHardware() override;
     // Asks for a redraw when the relay changed; answers 0.
     int UpdateStatus() override;
     // "1" while the relay shows an alarm as the contact is wired ("cfg" bit 1

@@ -186,14 +186,18 @@ const char* TKroComponent::GetStateText()
     return SectionLine(Section, on == bool(IsInverted()) ? 1 : 2);
 }
 
+// A channel that another component took over since (two components loaded
+// on one channel: its user is the last one bound) stays as that component
+// drives it: it is neither put at rest nor released, nor hidden on the host.
 void TKroComponent::DetachHardware()
 {
     HKroHardware* channel = GetBoundChannel();
-    if (channel)
+    const bool own = channel && channel->GetUserObject() == this;
+    if (own)
         NotifyHostBinding(this, 0);
     if (HardwareInterface->ChannelType == 0)
         return;
-    if (channel) {
+    if (own) {
         PutAtRest(*channel);
         channel->ReleaseUser();
     }

@@ -77,22 +77,22 @@ void TKroComponentSoftStarter::ApplySettings()
 
 void TKroComponentSoftStarter::RefreshOutput() { FollowCurrentOutput(); }
 
+// The speed is kept also while the current output is unbound: the output
+// bound later gets the speed demanded now.
 void TKroComponentSoftStarter::ControlOn(uint32_t value)
 {
     TKroCompRelayMonitor::ControlOn(value);
-    if (!CurrentOutputBound())
-        return;
     Speed = int32_t(value);
-    SendSpeed();
+    if (CurrentOutputBound())
+        SendSpeed();
 }
 
 void TKroComponentSoftStarter::ControlOff()
 {
     TKroCompRelayMonitor::ControlOff();
-    if (!CurrentOutputBound())
-        return;
     Speed = 0;
-    SendSpeed();
+    if (CurrentOutputBound())
+        SendSpeed();
 }
 
 void TKroComponentSoftStarter::CopyValueText(char* buffer, size_t size)

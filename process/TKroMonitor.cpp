@@ -65,10 +65,13 @@ void TKroMonitor::HandleEvent(TKroEvent& event)
             MonitorState &= ~MonitorLatched;
         OnCounter = 0;
         OffCounter = 0;
-        if (MonitorState & (MonitorActive | MonitorReportInactive)) {
+        // Asked to report an inactive run (its owner's settings changed), a
+        // monitor that was not active has the alarm outputs evaluate again
+        // but is no change of its own: no alarm came or went.
+        if (MonitorState & (MonitorActive | MonitorReportInactive))
             event.What |= EvMonitorChanged;
+        if (MonitorState & MonitorActive)
             MonitorState |= MonitorChanged;
-        }
         MonitorState &= ~MonitorActive;
     } else if (MonitorState & MonitorCondition) {
         if (tick && OnCounter < CounterLimit)

@@ -21,7 +21,7 @@ enum : uint32_t {
     MonitorBuilt = 0x40,
     // The alarm items offer an auto-reset choice for the monitor.
     MonitorOffersAutoReset = 0x80,
-    // The next inactive run counts as a change.
+    // The next inactive run has the alarm outputs evaluate again.
     MonitorReportInactive = 0x100,
 };
 

@@ -9,6 +9,7 @@
 #include "process/TKroTank.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +204,131 @@ TEST_F(HardwarePanelTest, ATankSwitchIsReboundOnlyToAnotherFreeInput)
     EXPECT_TRUE(low.ContactRow->State & VsEnabled);
     EXPECT_TRUE(tank->HasLevelInput());
     EXPECT_FALSE(low.ChannelRow->Options[EntryIndex(low.ChannelRow->Options, 2)].Flags & OptionTaken);
+}
+
+// The inventory's installation with a flow (10) on IN-mA2 and a recorder
+// (11) on OUT-mA2 as well, so that each kind of channel list has a tab.
+class ChannelListTest : public InventoryTest {
+protected:
+    void SetUp() override
+    {
+        std::string installation = InventoryInstallation;
+        const std::string more = "<element>\n<ttl>FL</ttl>\n<eid>90</eid>\n<rf>10</rf>\n<na>FL</na>\n"
+                                 "<hwif>\n<hwn>2</hwn>\n<hwt>4</hwt>\n</hwif>\n</element>\n"
+                                 "<element>\n<ttl>RC</ttl>\n<eid>80</eid>\n<rf>11</rf>\n<na>REC</na>\n"
+                                 "<hwif>\n<hwn>2</hwn>\n<hwt>2</hwt>\n</hwif>\n</element>\n";
+        installation.insert(installation.find("</element_list>"), more);
+        StartWith(installation);
+        SettingsModified = 0;
+    }
+
+    // The rows of the list the field opens, as they read; a row shown on the
+    // display without a pixel of text is counted in blankRows.
+    std::vector<std::string> ListRows(const TKroEditBox* field, int& blankRows)
+    {
+        std::vector<std::string> rows;
+        Hands.TapBox(field);
+        auto* list = dynamic_cast<TKroListBox*>(Desktop->Last);
+        if (!list) {
+            ADD_FAILURE() << "no list";
+            return rows;
+        }
+        for (TKroView* view = list->Client->First; view; view = view->Next) {
+            auto* row = dynamic_cast<TKroListItem*>(view);
+            if (!row)
+                continue;
+            rows.emplace_back(row->GetText());
+            if (list->Client->IsVisible(row) && Blank(row->Bounds()))
+                ++blankRows;
+        }
+        TouchKey(CmClose);
+        return rows;
+    }
+    static bool Blank(const TKroRect& r)
+    {
+        for (int32_t y = r.a.y; y < r.b.y; ++y)
+            for (int32_t x = r.a.x; x < r.b.x; ++x)
+                if (Pixel(x, y) != Pixel(r.a.x, r.a.y))
+                    return false;
+        return true;
+    }
+    // "------", then every channel of the group: its name, ": " and the
+    // display name of the component bound to it, if any (24 characters).
+    static std::vector<std::string> Expected(HKroGroup& group)
+    {
+        std::vector<std::string> rows { "------" };
+        for (HKroHardware* channel = group.FirstChannel(); channel; channel = HKroGroup::Next(channel)) {
+            std::string row = std::string(channel->GetName()) + ": ";
+            if (auto* user = dynamic_cast<TKroComponent*>(channel->GetUserObject()))
+                row += user->GetText();
+            rows.push_back(row.substr(0, 24));
+        }
+        return rows;
+    }
+};
+
+// Every row of a hardware list names its channel: "name: user" when used,
+// "name: " when free, also the channel the component has just given up;
+// the question before a free channel is taken names it.
+TEST_F(ChannelListTest, EveryRowOfAHardwareListNamesItsChannel)
+{
+    struct Case {
+        const char* Name;
+        int Component;
+        HKroGroup* Group;
+        uint8_t Free;       // a channel free at opening
+        const char* FreeRow; // its row
+        const char* OwnRow;  // the component's channel once given up
+    } cases[] = {
+        { "relay", 2, Registry.RegHwGroup2, 4, "OUT4: ", "OUT2: " },
+        { "digital input", 5, Registry.RegHwGroup1, 6, "IN6: ", "IN4: " },
+        { "0-20 mA input", 10, Registry.RegHwGroup9, 3, "IN-mA3: ", "IN-mA2: " },
+        { "0-20 mA output", 11, Registry.RegHwGroup8, 3, "OUT-mA3: ", "OUT-mA2: " },
+    };
+    OpenList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NE(c.Group, nullptr);
+        TKroPanelHwInterface* panel = OpenPageOf(c.Component)->SelectedPanel();
+        ASSERT_NE(panel, nullptr);
+        const uint8_t own = ChannelOf(c.Component);
+        ASSERT_NE(own, 0);
+        int blank = 0;
+        std::vector<std::string> rows = ListRows(panel->ChannelRow, blank);
+        EXPECT_EQ(rows, Expected(*c.Group));
+        EXPECT_EQ(blank, 0) << "rows drawn without text";
+        const int free = EntryIndex(panel->ChannelRow->Options, c.Free);
+        ASSERT_GT(free, 0);
+        ASSERT_LT(size_t(free), rows.size());
+        EXPECT_EQ(rows[size_t(free)], c.FreeRow);
+
+        if (TKroView* row = ListRow(panel->ChannelRow, free)) {
+            Hands.TapCentre(row);
+            auto* box = dynamic_cast<TKroAreYouSureBox*>(Desktop->Last);
+            ASSERT_NE(box, nullptr);
+            auto* question = dynamic_cast<TKroStaticText*>(box->Client->First);
+            ASSERT_NE(question, nullptr);
+            EXPECT_STREQ(question->Text, "Change to :");
+            auto* choice = dynamic_cast<TKroStaticText*>(question->Next);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_STREQ(choice->Text, c.FreeRow);
+            TouchKey(CmCancel);
+            TouchKey(CmClose);
+        }
+
+        ChooseRow(panel->ChannelRow, 0);
+        ASSERT_FALSE(IsBound(c.Component));
+        panel = OpenPageOf(c.Component)->SelectedPanel();
+        blank = 0;
+        rows = ListRows(panel->ChannelRow, blank);
+        EXPECT_EQ(rows, Expected(*c.Group)) << "right after a channel was freed";
+        EXPECT_EQ(blank, 0) << "rows drawn without text, after a channel was freed";
+        const int freed = EntryIndex(panel->ChannelRow->Options, own);
+        ASSERT_GT(freed, 0);
+        ASSERT_LT(size_t(freed), rows.size());
+        EXPECT_EQ(rows[size_t(freed)], c.OwnRow);
+        EXPECT_FALSE(panel->ChannelRow->Options[freed].Flags & OptionTaken);
+    }
 }
 
 } // namespace

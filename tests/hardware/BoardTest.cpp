@@ -257,7 +257,7 @@ TEST_F(BoardTest, ChannelTableListsTheGroupWithItsUsers)
         EXPECT_EQ(std::string(table[i].Text), "OUT" + std::to_string(i));
     }
     EXPECT_STREQ(table[3].Text2, "OUT3: Inlet valve");
-    EXPECT_STREQ(table[4].Text2, "");
+    EXPECT_STREQ(table[4].Text2, "OUT4: ") << "a free channel is named";
     EXPECT_EQ(table[8].Key, OptionTableEnd);
     EXPECT_STREQ(table[8].Text, "");
 

@@ -70,6 +70,7 @@ TEST_F(ChannelTest, UserTextsFollowBindingAndRelease)
     HKroInputDigital in3(3, nullptr, nullptr);
     ComponentStub component;
     EXPECT_STREQ(in3.LinkedObjectText(), "");
+    EXPECT_STREQ(in3.GetUserText(), "IN3: ") << "a new channel is free and named";
     in3.SetUserObject(&component);
     in3.SetUser("LS1", "Level switch raw water");
     EXPECT_TRUE(in3.IsUsed());
@@ -81,7 +82,7 @@ TEST_F(ChannelTest, UserTextsFollowBindingAndRelease)
     in3.ReleaseUser();
     EXPECT_FALSE(in3.IsUsed());
     EXPECT_STREQ(in3.GetUserShortText(), "");
-    EXPECT_STREQ(in3.GetUserText(), "");
+    EXPECT_STREQ(in3.GetUserText(), "IN3: ") << "a freed channel keeps its name";
     EXPECT_STREQ(in3.LinkedObjectText(), "");
     EXPECT_EQ(in3.GetUserObject(), nullptr);
 

@@ -163,7 +163,7 @@ TEST_F(ComponentTest, SetHardwareNumberMovesTheBinding)
     EXPECT_EQ(component->GetBoundChannel(), nullptr);
     EXPECT_EQ(component->IsEnabled(), 0);
     EXPECT_EQ(Input(5)->IsUsed(), 0) << "the channel is released";
-    EXPECT_STREQ(Input(5)->GetUserText(), "");
+    EXPECT_STREQ(Input(5)->GetUserText(), "IN5: ");
     EXPECT_NE(component->ElementFlags & ElementSettingsChanged, 0u);
     ASSERT_EQ(Factory.Bindings.size(), 1u);
     EXPECT_EQ(Factory.Bindings[0].second, 0);

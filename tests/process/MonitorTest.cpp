@@ -188,14 +188,27 @@ TEST_F(SwitchMonitorTest, ArmedOnlyWhileSwitchedOnDemandedAndEnabled)
     EXPECT_TRUE(Active());
 }
 
-TEST_F(SwitchMonitorTest, AnInactiveRunCountsAsAChangeWhenAsked)
+// Asked after a settings change, a disarmed monitor has the alarm outputs
+// evaluate again; it changed only when it was active (no alarm record of an
+// alarm that never came).
+TEST_F(SwitchMonitorTest, AnInactiveRunAskedForHasTheOutputsEvaluateAgain)
 {
     Monitor.MonitorState |= MonitorReportInactive;
     Monitor.ProgramFlags = 0;
     TKroEvent event = Pass(false, false);
-    EXPECT_TRUE(Monitor.IsChanged());
+    EXPECT_FALSE(Monitor.IsChanged()) << "it was not active";
     EXPECT_TRUE(event.What & EvMonitorChanged);
     EXPECT_FALSE(Monitor.MonitorState & MonitorReportInactive);
+
+    Monitor.ProgramFlags = ProgramEnabled;
+    Pass(true, false);
+    ASSERT_TRUE(Active());
+    Monitor.ProgramFlags = 0;
+    Monitor.MonitorState |= MonitorReportInactive;
+    event = Pass(true, false);
+    EXPECT_TRUE(Monitor.IsChanged()) << "the active monitor went";
+    EXPECT_TRUE(event.What & EvMonitorChanged);
+    EXPECT_FALSE(Active());
 
     Monitor.ProgramFlags = ProgramEnabled;
     Monitor.MonitorState |= MonitorReportInactive;

@@ -1,5 +1,6 @@
 #include "MeasurementFixture.h"
 #include "hardware/HKroOutputRelay.h"
+#include "logging/TKroAlarm.h"
 #include "process/TKroCompRelay.h"
 #include "process/TKroComponentSoftStarter.h"
 #include "process/TKroCurrentOutput.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -77,15 +79,64 @@ protected:
         return &recorder;
     }
 
+    // Two monitored valves, both loaded on OUT1 and both switched on by a
+    // phase: the first (1) and the second (2), which bound last and is the
+    // channel's user.
+    std::pair<TKroComponent*, TKroComponent*> TwoValvesOnOneRelay()
+    {
+        auto& first = Add(new TKroCompRelayMonitor(2100), "<eid>31</eid>\n<ttl>V</ttl>\n<rf>1</rf>\n" + Channel(1, 1));
+        auto& second
+            = Add(new TKroCompRelayMonitor(2101), "<eid>32</eid>\n<ttl>V</ttl>\n<rf>2</rf>\n" + Channel(1, 1));
+        Start();
+        Phase.Enter(*first.GetActuator(), 1);
+        Phase.Enter(*second.GetActuator(), 1);
+        return { &first, &second };
+    }
+    // An alarm relay on OUT1 over a flow on IN-mA1 whose low-flow monitor
+    // ("min", limit 20) is its only enabled item, with auto reset: the relay
+    // is on while the flow is at 0 and off at 20,0 l/h.
+    TKroAlarmRelay* AlarmRelayOverTheFlow(bool flowLow)
+    {
+        Add(new TKroFlow, "<ttl>FL</ttl>\n<rf>1</rf>\n" + Channel(4, 1)
+                + "<min>\n<prg>0002</prg>\n<dly>0</dly>\n<lim>20</lim>\n</min>\n");
+        auto& relay = Add(new TKroAlarmRelay,
+            "<eid>5</eid>\n<ttl>AL</ttl>\n<rf>2</rf>\n" + Channel(1, 1)
+                + "<rellist>\n<r>81</r>\n<r>00</r>\n</rellist>\n");
+        Start();
+        SetFlow(flowLow);
+        return &relay;
+    }
+    // The flow at 0 or at 20,0 l/h, taken by the monitor within 3 s.
+    void SetFlow(bool low)
+    {
+        WriteAnalogInput(Ma1Register, low ? 0 : 3860);
+        for (int i = 0; i < 30; ++i)
+            Pass();
+    }
+    // The component moved to the channel (0: "------") as the hardware panel
+    // does it: the new number, then the owner applies the settings.
+    void MoveTo(TKroComponent& component, int channel)
+    {
+        component.SetHardwareNumber(uint8_t(channel));
+        List.ApplyAllSettings();
+    }
+
     static int32_t OutputCounts(int number) { return ReadAnalogOutput(uint32_t(number)); }
+    // Counts of 60 % and 30 % of 0-20 mA on an output.
+    static constexpr int32_t Counts12mA = 2162;
+    static constexpr int32_t Counts6mA = 1072;
 
     HKroGroup Relays { HwGroupRelays };
     TestPhase Phase;
 };
 
+// Each case: the component is given up (moved to the new channel, released
+// or deleted) and the channels checked. The last cases release the output,
+// change its state while it is unbound and bind it again to the new channel,
+// which then follows the state as it is now.
 TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrivesItsNewChannel)
 {
-    enum Kind { Valve, Starter, StarterOutput, Recorder };
+    enum Kind { Valve, Starter, StarterOutput, Recorder, TwoValves, StarterDemandedAnew, AlarmWent, AlarmCame };
     constexpr int Deleted = -1;
     struct Case {
         const char* Name;
@@ -102,43 +153,71 @@ TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrive
         { "recorder outputting, rebound", Recorder, 2 },
         { "recorder outputting, released", Recorder, 0 },
         { "recorder outputting, deleted", Recorder, Deleted },
+        { "two valves on one relay, the one that is not its user rebound", TwoValves, 2 },
+        { "two valves on one relay, the one that is not its user released", TwoValves, 0 },
+        { "two valves on one relay, the one that is not its user deleted", TwoValves, Deleted },
+        { "soft starter at 60 %, demanded anew at 30 % while its speed output is unbound, then bound",
+            StarterDemandedAnew, 1 },
+        { "alarm relay on, its alarm went while it was unbound, then bound", AlarmWent, 2 },
+        { "alarm relay off, its alarm came while it was unbound and is still there, then bound", AlarmCame, 2 },
     };
-    constexpr int32_t Counts12mA = 2162;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ClearList();
         ResetHardwareRegisters();
         TKroComponent* moved = nullptr;
+        TKroComponent* other = nullptr;
+        TKroComponentSoftStarter* starter = nullptr;
         if (c.What == Valve) {
             moved = ValveOn();
         } else if (c.What == Recorder) {
             moved = RecorderOutputting();
+        } else if (c.What == TwoValves) {
+            std::tie(moved, other) = TwoValvesOnOneRelay();
+        } else if (c.What == AlarmWent || c.What == AlarmCame) {
+            moved = AlarmRelayOverTheFlow(c.What == AlarmWent);
         } else {
-            TKroComponentSoftStarter* starter = StarterAt60();
+            starter = StarterAt60();
             moved = c.What == Starter ? starter : starter->GetCurrentOutput();
         }
         Pass();
-        const bool relayKind = c.What == Valve || c.What == Starter;
+        const bool relayKind = c.What == Valve || c.What == Starter || c.What == TwoValves;
+        const bool alarm = c.What == AlarmWent || c.What == AlarmCame;
         if (relayKind) {
             ASSERT_EQ(ReadRelay(1), 1) << "running before";
         }
-        if (c.What != Valve) {
+        if (alarm) {
+            ASSERT_EQ(ReadRelay(1), c.What == AlarmWent ? 1 : 0) << "the alarm relay before";
+        }
+        if (c.What != Valve && c.What != TwoValves && !alarm) {
             ASSERT_NE(OutputCounts(1), 0) << "outputting before";
         }
 
         if (c.NewChannel == Deleted) {
             List.Remove(moved);
             delete moved;
+        } else if (c.What == StarterDemandedAnew || alarm) {
+            MoveTo(*moved, 0);
+            Pass();
+            if (starter)
+                Phase.Enter(*starter->GetActuator(), 30);
+            else
+                SetFlow(c.What == AlarmCame);
+            MoveTo(*moved, c.NewChannel);
         } else {
-            // What the hardware panel does: the new number, then the owner
-            // applies the settings.
-            moved->SetHardwareNumber(uint8_t(c.NewChannel));
-            List.ApplyAllSettings();
+            MoveTo(*moved, c.NewChannel);
         }
         Pass();
 
-        if (relayKind) {
+        if (c.What == TwoValves) {
+            EXPECT_EQ(ReadRelay(1), 1) << "the other valve still drives its relay";
+            HKroHardware* relay1 = Relays.FirstChannel();
+            EXPECT_EQ(relay1->GetUserObject(), other) << "and stays its user";
+            EXPECT_STREQ(relay1->GetUserText(), "OUT1: Valve");
+        } else if (relayKind) {
             EXPECT_EQ(ReadRelay(1), 0) << "the old relay is off";
+        }
+        if (relayKind) {
             EXPECT_EQ(ReadRelay(2), c.NewChannel == 2 ? 1 : 0) << "the new relay runs";
         }
         if (c.What == Starter) {
@@ -155,6 +234,14 @@ TEST_F(ReleasedOutputTest, AGivenUpChannelComesToRestAndAMovedRunningOutputDrive
             Second();
             EXPECT_EQ(OutputCounts(2), c.NewChannel == 2 ? 3648 : 0) << "the new output shows the flow";
             EXPECT_EQ(OutputCounts(1), 0);
+        }
+        if (c.What == StarterDemandedAnew) {
+            EXPECT_EQ(ReadRelay(1), 1) << "the starter runs";
+            EXPECT_EQ(OutputCounts(1), Counts6mA) << "the speed demanded now, 30 %";
+        }
+        if (alarm) {
+            EXPECT_EQ(ReadRelay(1), 0) << "the old relay stays off";
+            EXPECT_EQ(ReadRelay(2), c.What == AlarmCame ? 1 : 0) << "the alarm as it is now";
         }
     }
 }

@@ -154,7 +154,7 @@ TEST_F(SoftStarterTest, WithoutABoundOutputOnlyTheRelaySwitches)
     Phase.Enter(*pump->GetActuator(), 60);
     Pass();
     EXPECT_EQ(Relay(1), 1);
-    EXPECT_EQ(pump->GetSpeed(), 0);
+    EXPECT_EQ(pump->GetSpeed(), 60) << "kept for an output bound later";
     EXPECT_EQ(Counts(1), 0);
     EXPECT_EQ(Counts(2), 0);
     char text[8];
