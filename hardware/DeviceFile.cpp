@@ -449,14 +449,33 @@ int DeviceFileGetDate(const char* devicePath, int* year, int* month, int* day)
     return 0;
 }
 
+namespace {
+
+DeviceFileIdentity IdentityOf(const struct stat& info)
+{
+    return { uint64_t(info.st_dev), uint64_t(info.st_ino), int64_t(info.st_size), int64_t(info.st_mtim.tv_sec),
+        int64_t(info.st_mtim.tv_nsec), int64_t(info.st_ctim.tv_sec), int64_t(info.st_ctim.tv_nsec) };
+}
+
+} // namespace
+
 bool DeviceFileGetIdentity(const char* devicePath, DeviceFileIdentity& identity)
 {
     std::string host;
     struct stat info {};
     if (!RegularFile(devicePath, host, info))
         return false;
-    identity = { uint64_t(info.st_dev), uint64_t(info.st_ino), int64_t(info.st_size), int64_t(info.st_mtim.tv_sec),
-        int64_t(info.st_mtim.tv_nsec), int64_t(info.st_ctim.tv_sec), int64_t(info.st_ctim.tv_nsec) };
+    identity = IdentityOf(info);
+    return true;
+}
+
+// The write-cut seam's files have no descriptor: they cannot be told.
+bool DeviceOpenFileIdentity(FILE* file, DeviceFileIdentity& identity)
+{
+    struct stat info {};
+    if (std::fflush(file) != 0 || fileno(file) < 0 || fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    identity = IdentityOf(info);
     return true;
 }
 

@@ -51,6 +51,9 @@ struct DeviceFileIdentity {
 
 // The identity of the file at a device path; false when no file is there.
 bool DeviceFileGetIdentity(const char* devicePath, DeviceFileIdentity& identity);
+// The identity of an open file as it is now (written data flushed first);
+// false when it cannot be told.
+bool DeviceOpenFileIdentity(FILE* file, DeviceFileIdentity& identity);
 // Replaces the destination in one step (used for files that hold the only
 // copy of something).
 int DeviceFileRename(const char* fromPath, const char* toPath);

@@ -64,15 +64,15 @@ HKroStreamDisk::DatedFile* HKroStreamDisk::DatedEntry(const char* path)
 }
 
 // The date the stream gave a file, while the file is still the one it was
-// then: a file replaced, made again or written by someone else goes by its
-// own date.
-bool HKroStreamDisk::KnownDate(const char* path, int* year, int* month, int* day)
+// then (of the identity given): a file replaced, made again or written by
+// someone else goes by its own date.
+bool HKroStreamDisk::KnownDate(
+    const char* path, const DeviceFileIdentity& identity, int* year, int* month, int* day)
 {
     DatedFile* entry = DatedEntry(path);
     if (!entry)
         return false;
-    DeviceFileIdentity identity;
-    if (!DeviceFileGetIdentity(path, identity) || !(identity == entry->Identity)) {
+    if (!(identity == entry->Identity)) {
         entry->Path[0] = '\0';
         return false;
     }
@@ -82,15 +82,20 @@ bool HKroStreamDisk::KnownDate(const char* path, int* year, int* month, int* day
     return true;
 }
 
-// Keeps the date of a file as it is now, so that the stream's own writes
-// need not read the date again.
-void HKroStreamDisk::Remember(const char* path, int year, int month, int day)
+bool HKroStreamDisk::KnownDate(const char* path, int* year, int* month, int* day)
 {
     DeviceFileIdentity identity;
     if (!DeviceFileGetIdentity(path, identity)) {
         Forget(path);
-        return;
+        return false;
     }
+    return KnownDate(path, identity, year, month, day);
+}
+
+// Keeps the date of a file of the identity given, so that the stream's own
+// writes need not read the date again.
+void HKroStreamDisk::Remember(const char* path, const DeviceFileIdentity& identity, int year, int month, int day)
+{
     DatedFile* entry = DatedEntry(path);
     if (!entry) {
         entry = &Dated[NextDated];
@@ -101,6 +106,15 @@ void HKroStreamDisk::Remember(const char* path, int year, int month, int day)
     entry->Year = year;
     entry->Month = month;
     entry->Day = day;
+}
+
+void HKroStreamDisk::Remember(const char* path, int year, int month, int day)
+{
+    DeviceFileIdentity identity;
+    if (DeviceFileGetIdentity(path, identity))
+        Remember(path, identity, year, month, day);
+    else
+        Forget(path);
 }
 
 void HKroStreamDisk::DateAs(const char* path, int year, int month, int day)
@@ -220,32 +234,39 @@ uint32_t HKroStreamDisk::Check()
 }
 
 // A file keeps the day its records began with; a file without a date (new,
-// or made by someone else) is of the device clock's day.
+// or made by someone else) is of the device clock's day. The identities are
+// taken from the open file: an append costs no more look-ups of its path.
 uint32_t HKroStreamDisk::AppendText(const char* path, const char* text, int newline)
 {
     // Nothing is written to a medium that is not there.
     if (Check() == StreamNoMedium)
         return Status;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    const bool dated
-        = KnownDate(path, &year, &month, &day) || DeviceFileGetRecordedDate(path, &year, &month, &day) == 0;
     FILE* file = DeviceFileOpen(path, "a+");
     if (!file) {
         Status = StreamWriteFailed;
         return Status;
     }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DeviceFileIdentity identity;
+    const bool identified = DeviceOpenFileIdentity(file, identity);
+    const bool dated = (identified ? KnownDate(path, identity, &year, &month, &day)
+                                   : KnownDate(path, &year, &month, &day))
+        || DeviceFileGetRecordedDate(path, &year, &month, &day) == 0;
     bool failed = std::fputs(text, file) < 0;
     if (newline && std::fputs("\n", file) < 0)
         failed = true;
+    const bool written = !failed && identified && DeviceOpenFileIdentity(file, identity);
     if (std::fclose(file) != 0)
         failed = true;
     Status = failed ? StreamWriteFailed : Medium;
-    if (dated)
-        Remember(path, year, month, day);
-    else
+    if (!dated)
         DateWithDeviceClock(path);
+    else if (written)
+        Remember(path, identity, year, month, day);
+    else
+        Remember(path, year, month, day);
     return Status;
 }
 

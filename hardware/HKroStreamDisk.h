@@ -50,7 +50,9 @@ private:
 
     void Compose(char* path, const char* name);
     DatedFile* DatedEntry(const char* path);
+    bool KnownDate(const char* path, const DeviceFileIdentity& identity, int* year, int* month, int* day);
     bool KnownDate(const char* path, int* year, int* month, int* day);
+    void Remember(const char* path, const DeviceFileIdentity& identity, int year, int month, int day);
     void Remember(const char* path, int year, int month, int day);
     void DateAs(const char* path, int year, int month, int day);
     void DateWithDeviceClock(const char* path);
