@@ -1,5 +1,6 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroTarget.h"
+#include "hardware/DeviceFile.h"
 #include "hardware/HKroSMTP_Port.h"
 #include "hardware/HKroStreamDisk.h"
 #include "hardware/HKroStreamMMC.h"
@@ -184,18 +185,6 @@ void SetDeviceDay(int32_t year, int32_t month, int32_t day)
     SetRtcRegisters(&r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
 }
 
-// A host file time at noon of a day.
-std::filesystem::file_time_type HostNoon(int year, int month, int day)
-{
-    std::tm local {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = 12;
-    local.tm_isdst = -1;
-    return std::filesystem::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&local)));
-}
-
 // A file the stream wrote on the 16th, then changed as the row says: the day
 // the stream answers for it on the 17th, and the date record beside it after
 // the stream appended to it on the 17th. A file is of the day its records
@@ -226,8 +215,10 @@ const ChangeCase ChangeCases[] = {
     { "RemovedAndMadeAgainBySomeoneElse",
         [](TestDataRoot& root, HKroStreamDisk&) {
             std::filesystem::remove_all(root.HostPath("Simulator/SimDrives/RAMDrive/temp"));
+            // Its host time is of the 10th; it has no date record.
             root.WriteFile(WorkingCopy, "x\n");
-            std::filesystem::last_write_time(root.HostPath(WorkingCopy), HostNoon(2030, 3, 10));
+            ASSERT_EQ(DeviceFileSetDate("SimDrives\\RAMDrive\\temp\\w.tmp", 2030, 3, 10), 0);
+            std::filesystem::remove(root.HostPath(WorkingCopyRecord));
         },
         20300310, "2030-03-17\n" },
     { "RewrittenByTheStream",

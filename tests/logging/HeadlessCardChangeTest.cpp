@@ -37,10 +37,11 @@ std::string DayOfFile(const std::string& name)
     return name.substr(6, 2) + "-" + name.substr(4, 2) + "-20" + name.substr(2, 2);
 }
 
-// Every day file of a card's logs: each record carries the day of its file
-// (the CSV start-up record carries the time the device went off), an XML file
-// that is closed is well-formed, and the XML files of the days before the
-// last day are closed. The names of the day files.
+// Every day file of a card's logs: it is dated with its day, each record
+// carries the day of its file (the CSV start-up record carries the time the
+// device went off), an XML file that is closed is well-formed, and the XML
+// files of the days before the last day are closed. The names of the day
+// files.
 std::vector<std::string> ExpectEveryRecordInItsDaysFile(const std::string& card, const std::string& lastDay)
 {
     std::vector<std::string> names;
@@ -51,6 +52,10 @@ std::vector<std::string> ExpectEveryRecordInItsDaysFile(const std::string& card,
                 continue;
             names.push_back(name);
             const std::string day = DayOfFile(name);
+            std::ifstream record(entry.path().parent_path() / ("." + name + ".date"));
+            std::string recorded;
+            std::getline(record, recorded);
+            EXPECT_EQ(recorded, "20" + name.substr(2, 2) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2)) << name;
             std::ifstream file(entry.path());
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
             for (const std::string& line : SplitLines(text)) {
