@@ -395,25 +395,51 @@ int DeviceFileSetDate(const char* devicePath, int year, int month, int day)
     return std::fclose(record) == 0 && written ? 0 : -1;
 }
 
+namespace {
+
+// The host path and status of the regular file at a device path; false when
+// no such file is there.
+bool RegularFile(const char* devicePath, std::string& host, struct stat& info)
+{
+    return DeviceHostPath(devicePath, host) && stat(host.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The date in the record beside a host file; false without a usable record.
+bool ReadDateRecord(const std::string& host, int* year, int* month, int* day)
+{
+    FILE* record = std::fopen(DateRecordPath(host).c_str(), "r");
+    if (!record)
+        return false;
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    const bool read = std::fscanf(record, "%d-%d-%d", &y, &m, &d) == 3;
+    std::fclose(record);
+    if (!read || m < 1 || m > 12 || d < 1 || d > 31)
+        return false;
+    *year = y;
+    *month = m;
+    *day = d;
+    return true;
+}
+
+} // namespace
+
+int DeviceFileGetRecordedDate(const char* devicePath, int* year, int* month, int* day)
+{
+    std::string host;
+    struct stat info {};
+    return RegularFile(devicePath, host, info) && ReadDateRecord(host, year, month, day) ? 0 : 1;
+}
+
 int DeviceFileGetDate(const char* devicePath, int* year, int* month, int* day)
 {
     std::string host;
     struct stat info {};
-    if (!DeviceHostPath(devicePath, host) || stat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!RegularFile(devicePath, host, info))
         return 1;
-    if (FILE* record = std::fopen(DateRecordPath(host).c_str(), "r")) {
-        int y = 0;
-        int m = 0;
-        int d = 0;
-        const bool read = std::fscanf(record, "%d-%d-%d", &y, &m, &d) == 3;
-        std::fclose(record);
-        if (read && m >= 1 && m <= 12 && d >= 1 && d <= 31) {
-            *year = y;
-            *month = m;
-            *day = d;
-            return 0;
-        }
-    }
+    if (ReadDateRecord(host, year, month, day))
+        return 0;
     std::tm local {};
     if (!localtime_r(&info.st_mtime, &local))
         return 1;
@@ -421,6 +447,36 @@ int DeviceFileGetDate(const char* devicePath, int* year, int* month, int* day)
     *month = local.tm_mon + 1;
     *day = local.tm_mday;
     return 0;
+}
+
+namespace {
+
+DeviceFileIdentity IdentityOf(const struct stat& info)
+{
+    return { uint64_t(info.st_dev), uint64_t(info.st_ino), int64_t(info.st_size), int64_t(info.st_mtim.tv_sec),
+        int64_t(info.st_mtim.tv_nsec), int64_t(info.st_ctim.tv_sec), int64_t(info.st_ctim.tv_nsec) };
+}
+
+} // namespace
+
+bool DeviceFileGetIdentity(const char* devicePath, DeviceFileIdentity& identity)
+{
+    std::string host;
+    struct stat info {};
+    if (!RegularFile(devicePath, host, info))
+        return false;
+    identity = IdentityOf(info);
+    return true;
+}
+
+// The write-cut seam's files have no descriptor: they cannot be told.
+bool DeviceOpenFileIdentity(FILE* file, DeviceFileIdentity& identity)
+{
+    struct stat info {};
+    if (std::fflush(file) != 0 || fileno(file) < 0 || fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    identity = IdentityOf(info);
+    return true;
 }
 
 int DeviceFileRename(const char* fromPath, const char* toPath)

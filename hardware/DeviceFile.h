@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -31,6 +32,28 @@ int DeviceFileSetDate(const char* devicePath, int year, int month, int day);
 // The date of a file: its date record, else (a file the device did not
 // date) the host file's modification time. 0 found, 1 no such file.
 int DeviceFileGetDate(const char* devicePath, int* year, int* month, int* day);
+// The date of a file's record alone: 0 found, 1 no file or no record.
+int DeviceFileGetRecordedDate(const char* devicePath, int* year, int* month, int* day);
+
+// What tells a host file from another at the same path: a file replaced,
+// removed and made again, or written by someone else has another identity.
+struct DeviceFileIdentity {
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    int64_t Size = 0;
+    int64_t ModifiedSeconds = 0;
+    int64_t ModifiedNanoseconds = 0;
+    int64_t ChangedSeconds = 0;
+    int64_t ChangedNanoseconds = 0;
+
+    bool operator==(const DeviceFileIdentity&) const = default;
+};
+
+// The identity of the file at a device path; false when no file is there.
+bool DeviceFileGetIdentity(const char* devicePath, DeviceFileIdentity& identity);
+// The identity of an open file as it is now (written data flushed first);
+// false when it cannot be told.
+bool DeviceOpenFileIdentity(FILE* file, DeviceFileIdentity& identity);
 // Replaces the destination in one step (used for files that hold the only
 // copy of something).
 int DeviceFileRename(const char* fromPath, const char* toPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceFile.h"
 #include "HKroStream.h"
 
 // A stream on files below a base folder of a drive ("SimDrives\RAMDrive").
@@ -36,9 +37,11 @@ protected:
     const char* BaseFolder;
 
 private:
-    // A file the stream dated, and the date it was dated with.
+    // A file the stream dated or wrote, its identity after that, and its
+    // date: the date holds while the file keeps that identity.
     struct DatedFile {
         char Path[PathSize] = "";
+        DeviceFileIdentity Identity;
         int Year = 0;
         int Month = 0;
         int Day = 0;
@@ -47,11 +50,20 @@ private:
 
     void Compose(char* path, const char* name);
     DatedFile* DatedEntry(const char* path);
+    bool KnownDate(const char* path, const DeviceFileIdentity& identity, int* year, int* month, int* day);
+    bool KnownDate(const char* path, int* year, int* month, int* day);
+    void Remember(const char* path, const DeviceFileIdentity& identity, int year, int month, int day);
+    void Remember(const char* path, int year, int month, int day);
+    void DateAs(const char* path, int year, int month, int day);
     void DateWithDeviceClock(const char* path);
     void Forget(const char* path);
+    // The date of a file: the one the stream knows, else the file's own.
+    int FileDate(const char* path, int* year, int* month, int* day);
 
     DatedFile Dated[DatedCount];
     int NextDated = 0;
+    // The medium's status at the last check.
+    uint32_t Medium = StreamOk;
 
     char Path1[PathSize] = "DMP";
     char Path2[PathSize] = "";

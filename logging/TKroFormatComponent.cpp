@@ -47,51 +47,93 @@ bool IsXmlNameChar(char c)
     return IsXmlNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
 }
 
-// The attribute names of one record: a column name that is not an XML name
-// is written in a valid form ("_" before a first character that is not a
-// letter or "_", "_" for every other character a name may not hold), and a
-// name already given (also "Date" and "Time") gets "_2", "_3" and so on.
-// Valid names that appear once stay as they are. None once the record is
-// full.
+// The attribute names of one record, given its column names: every valid XML
+// name that occurs once keeps its name ("Date" and "Time" are the record's
+// own); the other columns get derived names that avoid every name kept: a
+// name that is not an XML name is written in a valid form ("_" before a
+// first character that is not a letter or "_", "_" for every other character
+// a name may not hold), and a name already given gets "_2", "_3" and so on.
 class AttributeNames {
 public:
-    const char* Next(const char* column)
+    // Takes the column names in record order; those beyond a full record
+    // are left out.
+    bool Add(const char* column)
     {
         if (Count == MaxColumns)
-            return nullptr;
-        char name[NameSize];
-        size_t n = 0;
-        if (!IsXmlNameStart(column[0]))
-            name[n++] = '_';
-        for (const char* c = column; *c && n + 1 < sizeof name; ++c)
-            name[n++] = IsXmlNameChar(*c) ? *c : '_';
-        name[n] = '\0';
-        char* slot = Names[Count];
-        std::snprintf(slot, NameSize, "%s", name);
-        for (int repeat = 2; IsTaken(slot); ++repeat) {
-            char suffix[12];
-            const size_t length = size_t(std::snprintf(suffix, sizeof suffix, "_%d", repeat));
-            const size_t keep = std::min(std::strlen(name), NameSize - 1 - length);
-            std::memcpy(slot, name, keep);
-            std::memcpy(slot + keep, suffix, length + 1);
-        }
-        ++Count;
-        return slot;
+            return false;
+        Columns[Count++] = column;
+        return true;
     }
 
-private:
-    bool IsTaken(const char* name) const
+    // The names, in the order the columns were added.
+    void Derive()
     {
-        if (std::strcmp(name, "Date") == 0 || std::strcmp(name, "Time") == 0)
+        for (size_t i = 0; i < Count; ++i) {
+            Kept[i] = IsXmlName(Columns[i]) && !IsReserved(Columns[i]) && Occurrences(Columns[i]) == 1;
+            if (Kept[i])
+                std::snprintf(Names[i], NameSize, "%s", Columns[i]);
+        }
+        for (size_t i = 0; i < Count; ++i) {
+            if (Kept[i])
+                continue;
+            char name[NameSize];
+            size_t n = 0;
+            if (!IsXmlNameStart(Columns[i][0]))
+                name[n++] = '_';
+            for (const char* c = Columns[i]; *c && n + 1 < sizeof name; ++c)
+                name[n++] = IsXmlNameChar(*c) ? *c : '_';
+            name[n] = '\0';
+            std::snprintf(Names[i], NameSize, "%s", name);
+            for (int repeat = 2; IsTaken(Names[i], i); ++repeat) {
+                char suffix[12];
+                const size_t length = size_t(std::snprintf(suffix, sizeof suffix, "_%d", repeat));
+                const size_t keep = std::min(std::strlen(name), NameSize - 1 - length);
+                std::memcpy(Names[i], name, keep);
+                std::memcpy(Names[i] + keep, suffix, length + 1);
+            }
+        }
+    }
+
+    const char* Name(size_t i) const { return Names[i]; }
+
+private:
+    static bool IsXmlName(const char* name)
+    {
+        if (!IsXmlNameStart(name[0]) || std::strlen(name) >= NameSize)
+            return false;
+        for (const char* c = name; *c; ++c) {
+            if (!IsXmlNameChar(*c))
+                return false;
+        }
+        return true;
+    }
+
+    static bool IsReserved(const char* name) { return std::strcmp(name, "Date") == 0 || std::strcmp(name, "Time") == 0; }
+
+    size_t Occurrences(const char* column) const
+    {
+        size_t count = 0;
+        for (size_t i = 0; i < Count; ++i)
+            count += std::strcmp(Columns[i], column) == 0;
+        return count;
+    }
+
+    // Whether a name is the record's own, kept for another column, or
+    // already derived for an earlier one.
+    bool IsTaken(const char* name, size_t column) const
+    {
+        if (IsReserved(name))
             return true;
         for (size_t i = 0; i < Count; ++i) {
-            if (std::strcmp(Names[i], name) == 0)
+            if (i != column && (Kept[i] || i < column) && std::strcmp(Names[i], name) == 0)
                 return true;
         }
         return false;
     }
 
-    char Names[MaxColumns][NameSize];
+    const char* Columns[MaxColumns] {};
+    bool Kept[MaxColumns] {};
+    char Names[MaxColumns][NameSize] {};
     size_t Count = 0;
 };
 
@@ -176,21 +218,23 @@ void TKroFormatComponentXML::FormatRecord(char* buffer, size_t size, TKroObject*
     char time[DClock::TimeTextSize];
     StampTexts(date, sizeof date, time, sizeof time);
     std::snprintf(buffer, size, "  <object Date=\"%s\" Time=\"%s\" ", date, time);
+    AttributeNames names;
+    TKroElement* elements[MaxColumns];
+    size_t count = 0;
+    for (TKroObject* item = FirstOf(subject); item; item = item->Link) {
+        TKroElement* element = ChosenElement(item);
+        if (element && names.Add(ColumnName(element)))
+            elements[count++] = element;
+    }
+    names.Derive();
     char value[ValueSize];
     char attribute[NameSize + 6 * ValueSize + 4];
     const size_t end = std::strlen("/>");
-    AttributeNames names;
     // Attributes are written whole: one that does not fit ends the record.
-    for (TKroObject* item = FirstOf(subject); item; item = item->Link) {
-        TKroElement* element = ChosenElement(item);
-        if (!element)
-            continue;
-        const char* name = names.Next(ColumnName(element));
-        if (!name)
-            break;
+    for (size_t i = 0; i < count; ++i) {
         value[0] = '\0';
-        element->CopyValueText(value, sizeof value);
-        std::snprintf(attribute, sizeof attribute, "%s=\"", name);
+        elements[i]->CopyValueText(value, sizeof value);
+        std::snprintf(attribute, sizeof attribute, "%s=\"", names.Name(i));
         AppendXmlEscaped(attribute, sizeof attribute, value);
         AppendLogText(attribute, sizeof attribute, "\" ");
         if (std::strlen(buffer) + std::strlen(attribute) + end >= size)

@@ -68,8 +68,8 @@ int TKroLog::Prepare(int32_t mode)
     Current->BuildDayPath(day, sizeof day, year, month, date);
     Stream->SetName(day);
     bool restored = false;
-    if (!Stream->Exists(day) || (mode & LogForceRestore)) {
-        Stream->CopyBack();
+    if (!Stream->Exists(day) || (mode & LogForceRestore) || (FileFlags & LogDayFileBehind)) {
+        RestoreDayFile();
         restored = true;
     } else {
         FileFlags &= uint8_t(~(LogFileEmpty | LogFileNew));
@@ -84,7 +84,7 @@ int TKroLog::Prepare(int32_t mode)
                 Close();
         } else {
             if (!IsLogging(DayMode) && IsLogging(mode))
-                Stream->CopyBack();
+                RestoreDayFile();
             DayMode = mode;
         }
         return 0;
@@ -92,7 +92,7 @@ int TKroLog::Prepare(int32_t mode)
     // Another day: its file is rebuilt from the working copy and closed, also
     // when logging stopped on that day or the device went off while logging.
     if (!restored)
-        Stream->CopyBack();
+        RestoreDayFile();
     FileFlags &= uint8_t(~LogFileEmpty);
     Close();
     ContinueToday();
@@ -111,12 +111,22 @@ void TKroLog::ContinueToday()
         char footer[FooterSize];
         Current->FormatFooter(footer, sizeof footer);
         if (Stream->CopyFiltered(footer) == 0)
-            Stream->CopyBack();
+            RestoreDayFile();
         FileFlags &= uint8_t(~(LogFileEmpty | LogFileNew));
     } else {
         Stream->Delete2();
         FileFlags |= LogFileEmpty | LogFileNew;
+        FileFlags &= uint8_t(~LogDayFileBehind);
     }
+}
+
+void TKroLog::RestoreDayFile()
+{
+    Stream->CopyBack();
+    if (Stream->Status == StreamWriteFailed)
+        FileFlags |= LogDayFileBehind;
+    else
+        FileFlags &= uint8_t(~LogDayFileBehind);
 }
 
 void TKroLog::Close()
@@ -129,7 +139,7 @@ void TKroLog::Close()
     if (Current)
         Current->FormatFooter(footer, sizeof footer);
     if (footer[0])
-        Stream->WriteLine(footer);
+        AppendToDayFile(footer);
     FileFlags &= uint8_t(~LogFileEmpty);
 }
 
@@ -192,5 +202,17 @@ int TKroLog::WriteLine(const char* text)
         return 0;
     if (const int failed = Stream->WriteLine2(text); failed != 0)
         return failed;
-    return Stream->WriteLine(text);
+    return AppendToDayFile(text);
+}
+
+// A line the working copy took is written: a day file that does not take it
+// is made again from the working copy (the stream's status shows the
+// failure meanwhile), so that no line is written twice.
+int TKroLog::AppendToDayFile(const char* text)
+{
+    if (!Stream->KeepsFiles())
+        return Stream->WriteLine(text);
+    if (!(FileFlags & LogDayFileBehind) && Stream->WriteLine(text) == int(StreamWriteFailed))
+        FileFlags |= LogDayFileBehind;
+    return 0;
 }

@@ -26,6 +26,10 @@ enum : uint8_t {
     LogFileEmpty = 0x1,
     // The day file is new: the owner writes the header before its next record.
     LogFileNew = 0x2,
+    // The day file did not take a line the working copy took: it is made
+    // again from the working copy at the next preparation, and until then
+    // only the working copy is written.
+    LogDayFileBehind = 0x4,
 };
 
 // A mode word logs while both LogOn and LogReady are set.
@@ -63,7 +67,8 @@ public:
     // The current format's start-up record.
     void FormatStartupRecord(char* buffer, size_t size, TKroObject* subject);
     // Writes a non-empty text as a line to the working copy, then to the day
-    // file; 0 written (or nothing to write), else the stream's status.
+    // file; 0 written (or nothing to write), else the stream's status. On
+    // media that keep files a line the working copy took counts as written.
     virtual int WriteLine(const char* text);
 
     // The current format's header before the first record of a new day
@@ -90,6 +95,11 @@ private:
     // The clock's date.
     static void Today(int* year, int* month, int* day);
     void ContinueToday();
+    // The day file made again from the working copy.
+    void RestoreDayFile();
+    // A line for the day file; on media that keep files 0 also when the day
+    // file does not take it.
+    int AppendToDayFile(const char* text);
 
     uint8_t FileFlags = 0;
     HKroStream* Stream = nullptr;

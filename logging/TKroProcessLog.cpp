@@ -40,6 +40,7 @@ TKroProcessLog::TKroProcessLog(TKroElement* medium)
     Append(new TKroStreamableInt("format", &Format));
     SetRelatedList(List);
     Log->SetModeWord(Prop);
+    ReadRtc(&Started);
 }
 
 TKroProcessLog::~TKroProcessLog() { delete Log; }
@@ -64,7 +65,8 @@ void TKroProcessLog::HandleEvent(TKroEvent& event)
     Log->WriteLine(buffer);
 }
 
-// "Power failure : <off date> <off time> - <date> <time>" between two rules.
+// "Power failure : <off date> <off time> - <start date> <start time>"
+// between two rules.
 void TKroProcessLog::WritePowerFailBlock()
 {
     char rule[BlockRuleLength + 1];
@@ -77,8 +79,8 @@ void TKroProcessLog::WritePowerFailBlock()
     if (DClock* clock = Registry.RegClock) {
         std::snprintf(offDate, sizeof offDate, "%s", clock->PowerOffDateText());
         std::snprintf(offTime, sizeof offTime, "%s", clock->PowerOffTimeText());
-        std::snprintf(date, sizeof date, "%s", clock->DateText());
-        std::snprintf(time, sizeof time, "%s", clock->TimeText());
+        std::snprintf(date, sizeof date, "%s", clock->FormatDate(Started.Year, Started.Month, Started.Day));
+        std::snprintf(time, sizeof time, "%s", clock->FormatTime(Started.Hour, Started.Minute));
     }
     char line[TKroLogFormat::RecordSize];
     std::snprintf(line, sizeof line, "%s : %s %s - %s %s", SectionLine(LanguageSection("[PF]"), 0), offDate, offTime,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hardware/HardwareAccess.h"
 #include "process/TKroElement.h"
 
 #include <cstdint>
@@ -14,7 +15,8 @@ constexpr uint32_t ProcessLogPowerFailBlock = 0x10;
 // The process log of a medium: one line whenever a process phase begins,
 // with the RO units' states and the relay components that are on. The
 // first line after a start is preceded by the power-failure block with the
-// time the device went off and the time it came back.
+// time the device went off and the time it started again, also when the log
+// is switched on later.
 class TKroProcessLog : public TKroElement {
 public:
     static constexpr int BlockRuleLength = 53;
@@ -44,6 +46,8 @@ public:
 private:
     void WritePowerFailBlock();
 
+    // The clock when the device started (the log is made at start-up).
+    RtcTime Started {};
     TKroLog* Log;
     TKroElement* Medium;
     // Owned by the settings record.

@@ -1,5 +1,6 @@
 #include "core/ObjectRegistry.h"
 #include "core/TKroTarget.h"
+#include "hardware/DeviceFile.h"
 #include "hardware/HKroSMTP_Port.h"
 #include "hardware/HKroStreamDisk.h"
 #include "hardware/HKroStreamMMC.h"
@@ -46,10 +47,17 @@ TEST_F(StreamDiskTest, WritesAppendToTheirFiles)
     EXPECT_EQ(Disk.Status, StreamOk);
 }
 
-TEST_F(StreamDiskTest, FailedAppendIsAStatusAndTheNextGoodOneClearsIt)
+// A failed append stays the status through the medium's checks and the
+// lines the working copy takes, until an append to the first file succeeds.
+TEST_F(StreamDiskTest, FailedAppendIsAStatusUntilAnAppendSucceeds)
 {
     Disk.SetName("\\missing\\folder\\x.txt");
+    Disk.SetName2("\\w.tmp");
     EXPECT_EQ(Disk.WriteLine("x"), 1);
+    EXPECT_EQ(Disk.Status, StreamWriteFailed);
+    EXPECT_EQ(Disk.Check(), StreamOk);
+    EXPECT_EQ(Disk.Status, StreamWriteFailed);
+    EXPECT_EQ(Disk.WriteLine2("w"), 0);
     EXPECT_EQ(Disk.Status, StreamWriteFailed);
     Disk.SetName("\\x.txt");
     EXPECT_EQ(Disk.WriteLine("x"), 0);
@@ -161,6 +169,109 @@ TEST_F(StreamDiskTest, AWrittenFileKeepsItsDayWhenItsHostTimeChanges)
     }
     Disk.Delete2();
     EXPECT_EQ(std::filesystem::directory_iterator(Root.HostPath(RamHost)), std::filesystem::directory_iterator());
+}
+
+// The device's clock on a day (the clock registers are bound to these).
+int32_t DeviceClock[6];
+
+void SetDeviceDay(int32_t year, int32_t month, int32_t day)
+{
+    int32_t* r = DeviceClock;
+    r[0] = year;
+    r[1] = month;
+    r[2] = day;
+    r[3] = 10;
+    r[4] = r[5] = 0;
+    SetRtcRegisters(&r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
+}
+
+// A file the stream wrote on the 16th, then changed as the row says: the day
+// the stream answers for it on the 17th, and the date record beside it after
+// the stream appended to it on the 17th. A file is of the day its records
+// began with; only a file without a date (made by someone else) takes the
+// day of the write. The days are far from the computer's, so that a file
+// that goes by its host time shows.
+struct ChangeCase {
+    const char* Name;
+    void (*Change)(TestDataRoot& root, HKroStreamDisk& disk);
+    int Answered;
+    const char* Record;
+};
+
+constexpr const char* WorkingCopy = "Simulator/SimDrives/RAMDrive/temp/w.tmp";
+constexpr const char* WorkingCopyRecord = "Simulator/SimDrives/RAMDrive/temp/.w.tmp.date";
+
+// Another day's file with its date record put in the working copy's place,
+// as a card changed for a spare one brings it.
+void ReplaceByAnotherDaysFile(TestDataRoot& root, HKroStreamDisk&)
+{
+    root.WriteFile(WorkingCopy, "<?xml version=\"1.0\"?>\n<data>\n  <object Date=\"14-03-2030\" />\n");
+    root.WriteFile(WorkingCopyRecord, "2030-03-14\n");
+}
+
+const ChangeCase ChangeCases[] = {
+    { "Untouched", [](TestDataRoot&, HKroStreamDisk&) {}, 20300316, "2030-03-16\n" },
+    { "ReplacedByACopyOfAnotherDaysFile", ReplaceByAnotherDaysFile, 20300314, "2030-03-14\n" },
+    { "RemovedAndMadeAgainBySomeoneElse",
+        [](TestDataRoot& root, HKroStreamDisk&) {
+            std::filesystem::remove_all(root.HostPath("Simulator/SimDrives/RAMDrive/temp"));
+            // Its host time is of the 10th; it has no date record.
+            root.WriteFile(WorkingCopy, "x\n");
+            ASSERT_EQ(DeviceFileSetDate("SimDrives\\RAMDrive\\temp\\w.tmp", 2030, 3, 10), 0);
+            std::filesystem::remove(root.HostPath(WorkingCopyRecord));
+        },
+        20300310, "2030-03-17\n" },
+    { "RewrittenByTheStream",
+        [](TestDataRoot& root, HKroStreamDisk& disk) {
+            ReplaceByAnotherDaysFile(root, disk);
+            root.WriteFile("Simulator/SimDrives/RAMDrive/day.txt", "a\n");
+            disk.SetName("\\day.txt");
+            ASSERT_EQ(disk.CopyFiltered(""), 0);
+        },
+        20300316, "2030-03-16\n" },
+};
+
+class FileChangeTest : public StreamDiskTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FileChangeTest, TheDayOfAFileIsItsOwnAfterAChange)
+{
+    ResetHardwareRegisters();
+    SetDeviceDay(2030, 3, 16);
+    std::filesystem::create_directories(Root.HostPath("Simulator/SimDrives/RAMDrive/temp"));
+    Disk.SetName2("\\temp\\w.tmp");
+    ASSERT_EQ(Disk.WriteLine2("first"), 0);
+    GetParam().Change(Root, Disk);
+
+    SetDeviceDay(2030, 3, 17);
+    int year = 0, month = 0, day = 0;
+    EXPECT_EQ(Disk.GetFileDate("\\temp\\w.tmp", &year, &month, &day), 0);
+    EXPECT_EQ(year * 10000 + month * 100 + day, GetParam().Answered);
+    ASSERT_EQ(Disk.WriteLine2("next"), 0);
+    EXPECT_EQ(Root.ReadFile(WorkingCopyRecord), GetParam().Record);
+    HKroStreamDisk later { RamDrive };
+    EXPECT_EQ(later.GetFileDate("\\temp\\w.tmp", &year, &month, &day), 0);
+    EXPECT_EQ(std::string(GetParam().Record).substr(0, 10),
+        std::to_string(year) + "-" + (month < 10 ? "0" : "") + std::to_string(month) + "-" + (day < 10 ? "0" : "")
+            + std::to_string(day));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FileChangeTest, ::testing::ValuesIn(ChangeCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A day file made again from its working copy on a later day (and closed
+// there) is of the working copy's day.
+TEST_F(StreamDiskTest, ACopyOfTheWorkingCopyIsOfItsDay)
+{
+    ResetHardwareRegisters();
+    SetDeviceDay(2030, 3, 16);
+    Disk.SetName("\\day.txt");
+    Disk.SetName2("\\w.tmp");
+    ASSERT_EQ(Disk.WriteLine2("record"), 0);
+    SetDeviceDay(2030, 3, 17);
+    Disk.CopyBack();
+    ASSERT_EQ(Disk.WriteLine("footer"), 0);
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + "day.txt"), "record\nfooter\n");
+    EXPECT_EQ(Root.ReadFile(std::string(RamHost) + ".day.txt.date"), "2030-03-16\n");
 }
 
 // A medium that has gone.

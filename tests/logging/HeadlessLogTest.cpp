@@ -269,3 +269,42 @@ TEST_F(HeadlessLogTest, ACardWithoutWorkingCopyFoldersRaisesTheCardAlarm)
     const std::string alarms = Root.ReadFile("Simulator/SimDrives/RAMDrive/a_alarm.log");
     EXPECT_NE(alarms.find(",1,On  ,SD:Error"), std::string::npos) << alarms;
 }
+
+// The card without the folders of its working copies, its alarm log off and
+// its value and process logs on, for ten minutes: every value record fails,
+// and the failure stays the card's status between the card's checks, so the
+// card alarm comes once and stays; the alarm history keeps the one card
+// alarm beside the others.
+TEST_F(HeadlessLogTest, TheCardAlarmOfLastingWriteFailuresComesOnceAndStays)
+{
+    std::string alarmLogOff = Card;
+    const std::string on = "<sub>\n<prop>3</prop>";
+    alarmLogOff.replace(alarmLogOff.find(on), on.size(), "<sub>\n<prop>2</prop>");
+    const std::string history = "<element>\n<ttl>HD</ttl>\n<eid>74</eid>\n<rf>9</rf>\n</element>\n";
+    Root.WriteFile("FlashDrive/c_qtx7x2x.dft", LogPlantSettings(alarmLogOff + history));
+    for (const char* folder : { "alarm/temp", "data/temp", "process/temp" })
+        std::filesystem::remove_all(Root.HostPath(std::string(Folder) + folder));
+    std::string script = "clock 2026-12-16 10:00:00\nstart\n";
+    for (int second = 0; second < 600; second += 5)
+        script += "tick 50\nprint monitor 8\n";
+    const HeadlessResult result = RunHeadless(Root.Path(), script);
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+
+    // "monitor 8 1 <armed> <active> <text>" every 5 s: once active, always.
+    const std::vector<std::string> states = SplitLines(result.Output);
+    ASSERT_EQ(states.size(), 120u) << result.Output;
+    size_t came = states.size();
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (came == states.size() && states[i].rfind("monitor 8 1 1 1 ", 0) == 0)
+            came = i;
+        if (came < states.size()) {
+            EXPECT_EQ(states[i].substr(0, 16), "monitor 8 1 1 1 ") << "after " << (i + 1) * 5 << " s";
+        }
+    }
+    EXPECT_LE(came, 15u) << "the first value record fails after a minute";
+    const std::vector<std::string> alarms = SplitLines(Root.ReadFile("Simulator/SimDrives/RAMDrive/a_alarm.log"));
+    int cardLines = 0;
+    for (const std::string& line : alarms)
+        cardLines += line.find("SD:") != std::string::npos;
+    EXPECT_EQ(cardLines, 1) << Root.ReadFile("Simulator/SimDrives/RAMDrive/a_alarm.log");
+}

@@ -194,3 +194,30 @@ TEST_F(LogAlarmTest, TheProcessLogBeginsEveryRunWithThePowerFailureBlock)
     EXPECT_EQ(lines[second + 1], "Power failure : 16-12-2026 08:01 - 16-12-2026 09:30");
     EXPECT_EQ(lines[second + 2], rule);
 }
+
+// The power-failure block runs from the time the device went off to the time
+// it started, whether the process log was on at the start or switched on
+// minutes later.
+TEST_F(LogAlarmTest, ThePowerFailureBlockEndsWhenTheDeviceStarted)
+{
+    for (const int minutesLater : { 0, 7 }) {
+        SCOPED_TRACE(minutesLater);
+        NextLogSettings.ProcessProp = minutesLater ? LogReady : LogOn | LogReady;
+        SetClock(2026, 12, 16, 10, 36, 0);
+        Start();
+        Ticks(minutesLater * 600);
+        if (minutesLater) {
+            TKroProcessLog* log = Medium()->ProcessLog;
+            log->Prop |= LogOn;
+            log->GetLog()->SetMode(log->Prop, log->Format);
+        }
+        Ticks(10);
+        const std::vector<std::string> lines = SplitLines(LogFile("process/PL261216.TXT"));
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[1], "Power failure : 02-11-2009 12:00 - 16-12-2026 10:36");
+        EXPECT_EQ(lines[3].substr(0, 17), minutesLater ? "16-12-2026  10:43" : "16-12-2026  10:36");
+        ReleaseDevice();
+        std::filesystem::remove_all(Root.HostPath(std::string(LogFolder) + "process"));
+        std::filesystem::create_directories(Root.HostPath(std::string(LogFolder) + "process/temp"));
+    }
+}

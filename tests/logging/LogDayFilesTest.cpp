@@ -235,6 +235,35 @@ TEST_F(LogDayFilesTest, ACardWithoutWorkingCopyFoldersShowsTheFailure)
     ExpectCompleteXml(alarms, "17-12-2026", 2);
 }
 
+// A day file that does not take lines (a folder in its place) while the
+// working copy does: the header and every record go into the working copy
+// once, the card's status shows the failure meanwhile, and once the day file
+// can be written it is made again from the working copy. (The other logs are
+// off: a line they write would be a write that succeeds.)
+TEST_F(LogDayFilesTest, ADayFileThatRefusesLinesIsMadeAgainFromTheWorkingCopy)
+{
+    NextLogSettings.ComponentProp = LogReady;
+    NextLogSettings.ProcessProp = LogReady;
+    const std::string day = Root.HostPath(std::string(LogFolder) + "alarm/AL261216.XML");
+    std::filesystem::create_directories(day + "/in-its-place");
+    Start();
+    for (int i = 0; i < 3; ++i) {
+        AlarmEdges();
+        Ticks(60); // time for the retries of records that failed
+        EXPECT_EQ(Medium()->Card.Status, StreamWriteFailed);
+    }
+    ExpectOpenXml(LogFile("alarm/temp/XML.tmp"), "16-12-2026", 7); // the power failure went, three alarms
+
+    std::filesystem::remove_all(day);
+    AlarmEdges();
+    EXPECT_EQ(Medium()->Card.Status, StreamOk);
+    const std::string copy = LogFile("alarm/temp/XML.tmp");
+    ExpectOpenXml(copy, "16-12-2026", 9);
+    EXPECT_EQ(LogFile("alarm/AL261216.XML"), copy);
+    Medium()->Activate(false);
+    EXPECT_EQ(LogFile("alarm/AL261216.XML"), copy + "</data>\n");
+}
+
 // Without a working copy, today's XML file is taken up again: its footer is
 // left out of the rebuilt working copy and of the day file.
 TEST_F(LogDayFilesTest, TodaysFileWithoutAWorkingCopyIsTakenUpAgain)

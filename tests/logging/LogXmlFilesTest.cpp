@@ -17,19 +17,22 @@ struct Column {
     const char* Csv;
 };
 
-// Names the name editor accepts: valid, unique names stay as they are.
+// Names the name editor accepts: every valid name that occurs once stays as
+// it is, also where another name would be written like it ("X@Y" and
+// "X_Y", the second "IV" and "IV_2"); only the others get derived names.
 const Column Columns[] = {
     { "CM1", "CM1", "CM1" },
     { "1P", "_1P", "1P" },
     { "-A", "_-A", "-A" },
     { ".B", "_.B", ".B" },
-    { "X@Y", "X_Y", "X@Y" },
+    { "X@Y", "X_Y_2", "X@Y" },
     { "IV", "IV", "IV" },
-    { "IV", "IV_2", "IV" },
+    { "IV", "IV_3", "IV" },
+    { "IV_2", "IV_2", "IV_2" },
     { "Date", "Date_2", "Date" },
     { "A,B", "A_B", "A_B" },
     { "Q\"T", "Q_T", "Q_T" },
-    { "X_Y", "X_Y_2", "X_Y" },
+    { "X_Y", "X_Y", "X_Y" },
 };
 
 // A plant of relay components named as the table says, each on its own
@@ -78,8 +81,9 @@ protected:
 
 // Every name the device accepts gives an XML day file that an XML reader
 // takes: names that are not XML names are written in a valid form, repeated
-// ones (also the record's own "Date") numbered. The CSV header changes only
-// the names that would break its line.
+// ones (also the record's own "Date") numbered, and a reader that picks a
+// column by a name the user gave finds that component. The CSV header
+// changes only the names that would break its line.
 TEST_F(LogXmlFilesTest, EveryComponentNameGivesAValidFile)
 {
     RunNamedRelays(LogFormatXmlIndex);
