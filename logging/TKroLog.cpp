@@ -93,6 +93,11 @@ int TKroLog::Prepare(int32_t mode)
     // when logging stopped on that day or the device went off while logging.
     if (!restored)
         RestoreDayFile();
+    // While that day's file cannot be made, its working copy holds the only
+    // copy of its records: it stays, and nothing of the new day is written
+    // until the next preparation makes the file.
+    if (FileFlags & LogDayFileBehind)
+        return 1;
     FileFlags &= uint8_t(~LogFileEmpty);
     Close();
     ContinueToday();

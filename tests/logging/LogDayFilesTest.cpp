@@ -264,6 +264,32 @@ TEST_F(LogDayFilesTest, ADayFileThatRefusesLinesIsMadeAgainFromTheWorkingCopy)
     EXPECT_EQ(LogFile("alarm/AL261216.XML"), copy + "</data>\n");
 }
 
+// A day file still refused when its day ends: its working copy, the only copy
+// of its records, stays, and the new day's log is not ready (as without a
+// card) until that file can be made; then each day's file holds its own
+// records.
+TEST_F(LogDayFilesTest, ADayFileStillRefusedAtTheDayChangeKeepsItsRecords)
+{
+    NextLogSettings.ComponentProp = LogReady;
+    NextLogSettings.ProcessProp = LogReady;
+    const std::string day = Root.HostPath(std::string(LogFolder) + "alarm/AL261216.XML");
+    std::filesystem::create_directories(day + "/in-its-place");
+    SetClock(2026, 12, 16, 23, 58, 30);
+    Start();
+    AlarmEdges();
+    Ticks(900); // 00:00:03
+    AlarmEdges();
+    EXPECT_EQ(Medium()->Card.Status, StreamWriteFailed);
+    ExpectOpenXml(LogFile("alarm/temp/XML.tmp"), "16-12-2026", 3); // the power failure went, one alarm
+    EXPECT_FALSE(LogFileExists("alarm/AL261217.XML"));
+
+    std::filesystem::remove_all(day);
+    AlarmEdges();
+    EXPECT_EQ(Medium()->Card.Status, StreamOk);
+    ExpectCompleteXml(LogFile("alarm/AL261216.XML"), "16-12-2026", 3);
+    ExpectOpenXml(LogFile("alarm/AL261217.XML"), "17-12-2026", 2);
+}
+
 // Without a working copy, today's XML file is taken up again: its footer is
 // left out of the rebuilt working copy and of the day file.
 TEST_F(LogDayFilesTest, TodaysFileWithoutAWorkingCopyIsTakenUpAgain)
